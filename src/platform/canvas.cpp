@@ -1,0 +1,37 @@
+#include "platform/canvas.hpp"
+
+#include <cmath>
+
+namespace hopland {
+
+void Canvas::sprite(SpriteId sprite, double frame, double x, double y, double xscale,
+                    double yscale, double angle, Color tint, double alpha) {
+  if (sprite == kNoSprite) return;
+  out_->push_back(DrawSpriteCmd{sprite, static_cast<int>(std::floor(frame)), x, y, xscale, yscale,
+                                angle, tint, alpha});
+}
+
+void Canvas::rect(const Box& box, Color color, double alpha, bool outline) {
+  out_->push_back(DrawRectCmd{box, color, alpha, outline});
+}
+
+void Canvas::text(const std::string& font, const std::string& text, double x, double y, HAlign h,
+                  VAlign v, Color color, double alpha, double scale) {
+  out_->push_back(DrawTextCmd{font, text, x, y, h, v, color, alpha, scale});
+}
+
+void Canvas::shadowed_text(const std::string& font, const std::string& text, double x, double y,
+                           HAlign h, VAlign v, double alpha, double scale, Color color,
+                           Color shadow) {
+  this->text(font, text, x + 2, y + 2, h, v, shadow, alpha, scale);
+  this->text(font, text, x, y, h, v, color, alpha, scale);
+}
+
+void Canvas::shader(bool on) { out_->push_back(ShaderCmd{on}); }
+void Canvas::capture(int slot) { out_->push_back(CaptureCmd{slot}); }
+void Canvas::draw_capture(int slot, double x, double y, double xscale, double yscale,
+                          double alpha) {
+  out_->push_back(DrawCaptureCmd{slot, x, y, xscale, yscale, alpha});
+}
+
+}  // namespace hopland

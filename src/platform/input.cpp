@@ -1,0 +1,116 @@
+#include "platform/input.hpp"
+
+#include <algorithm>
+#include <string>
+
+namespace hopland {
+
+namespace {
+constexpr std::array<const char*, kKeyCount> kKeyNames = {
+    "left", "right", "space", "z", "p", "up", "down", "enter", "escape", "f3"};
+}
+
+std::optional<Key> key_from_name(std::string_view name) {
+  for (int i = 0; i < kKeyCount; ++i)
+    if (name == kKeyNames[i]) return static_cast<Key>(i);
+  return std::nullopt;
+}
+
+const char* key_name(Key key) { return kKeyNames[static_cast<int>(key)]; }
+
+void Button::set(bool down) {
+  if (down && !held) pressed = true;
+  if (!down && held) released = true;
+  held = down;
+}
+
+void Input::refresh_key(int i) { keys_[i].set(physical_[i] || simulated_[i] || area_held_[i]); }
+
+void Input::key_event(Key key, bool down) {
+  physical_[idx(key)] = down;
+  refresh_key(idx(key));
+}
+
+void Input::pointer_event(int id, double x, double y, bool down, bool up) {
+  auto it = std::find_if(pointers_.begin(), pointers_.end(), [&](auto& p) { return p.id == id; });
+  if (it == pointers_.end()) {
+    if (!down) return;  // a move or release of a pointer we never saw go down
+    pointers_.push_back(Pointer{id, x, y, false, false, false});
+    it = pointers_.end() - 1;
+  }
+  it->x = x;
+  it->y = y;
+  if (down && !it->down) it->pressed = true;
+  if (down) it->down = true;
+  if (up && it->down) {
+    it->down = false;
+    it->released = true;
+  }
+}
+
+void Input::pad_connect(int slot, bool connected) {
+  if (slot < 0 || slot >= kPadSlots) return;
+  pads_[slot] = Gamepad{};
+  pads_[slot].connected = connected;
+}
+
+void Input::pad_button(int slot, int button, bool down) {
+  if (slot < 0 || slot >= kPadSlots || button < 0 || button >= kPadButtons) return;
+  pads_[slot].buttons[button].set(down);
+}
+
+void Input::pad_axis(int slot, double x, double y) {
+  if (slot < 0 || slot >= kPadSlots) return;
+  pads_[slot].axis_x = std::clamp(x, -1.0, 1.0);
+  pads_[slot].axis_y = std::clamp(y, -1.0, 1.0);
+}
+
+int Input::first_pad() const {
+  for (int i = 0; i < kPadSlots; ++i)
+    if (pads_[i].connected) return i;
+  return -1;
+}
+
+void Input::simulate_press(Key k) {
+  simulated_[idx(k)] = true;
+  refresh_key(idx(k));
+}
+
+void Input::simulate_release(Key k) {
+  simulated_[idx(k)] = false;
+  refresh_key(idx(k));
+}
+
+int Input::add_touch_area(const Box& area, Key key) {
+  areas_.push_back(TouchArea{next_area_id_, area, key});
+  return next_area_id_++;
+}
+
+void Input::remove_touch_area(int id) {
+  std::erase_if(areas_, [id](const TouchArea& a) { return a.id == id; });
+}
+
+void Input::clear_touch_areas() { areas_.clear(); }
+
+void Input::begin_frame() {
+  std::array<bool, kKeyCount> held{};
+  for (const auto& a : areas_)
+    for (const auto& p : pointers_)
+      if (p.down && a.area.contains(p.x, p.y)) held[idx(a.key)] = true;
+  for (int i = 0; i < kKeyCount; ++i) {
+    if (held[i] != area_held_[i]) {
+      area_held_[i] = held[i];
+      refresh_key(i);
+    }
+  }
+}
+
+void Input::end_frame() {
+  for (auto& k : keys_) k.end_frame();
+  for (auto& pad : pads_)
+    for (auto& b : pad.buttons) b.end_frame();
+  std::erase_if(pointers_, [](const Pointer& p) { return !p.down; });
+  for (auto& p : pointers_) p.pressed = p.released = false;
+}
+
+}  // namespace hopland

@@ -1,0 +1,104 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "platform/geometry.hpp"
+
+namespace hopland {
+
+// The keys the game reads. The first five are the ones input scripts name.
+enum class Key : std::uint8_t { Left, Right, Space, Z, P, Up, Down, Enter, Escape, F3, Count };
+inline constexpr int kKeyCount = static_cast<int>(Key::Count);
+std::optional<Key> key_from_name(std::string_view name);  // "left", "space", "z" ...
+const char* key_name(Key key);
+
+// Held / pressed this frame / released this frame.
+struct Button {
+  bool held = false, pressed = false, released = false;
+  void set(bool down);  // records an edge when the state changes
+  void end_frame() { pressed = released = false; }
+};
+
+inline constexpr int kPadSlots = 4;
+inline constexpr int kPadButtons = 16;
+
+// Gamepad buttons in SDL GameController order, so button N of an input script
+// is the same button the window sees.
+enum PadButton : int {
+  kPadA = 0, kPadB = 1, kPadX = 2, kPadY = 3, kPadBack = 4, kPadGuide = 5, kPadStart = 6,
+  kPadLeftStick = 7, kPadRightStick = 8, kPadLeftShoulder = 9, kPadRightShoulder = 10,
+  kPadUp = 11, kPadDown = 12, kPadLeft = 13, kPadRight = 14,
+};
+
+struct Gamepad {
+  bool connected = false;
+  std::array<Button, kPadButtons> buttons{};
+  double axis_x = 0;  // left stick, -1 .. 1
+  double axis_y = 0;
+};
+
+// A finger or the mouse, in screen-layer units.
+struct Pointer {
+  int id = 0;
+  double x = 0, y = 0;
+  bool down = false, pressed = false, released = false;
+};
+
+// A screen-layer area that holds a key down while a finger is on it.
+struct TouchArea {
+  int id = 0;
+  Box area;
+  Key key = Key::Left;
+};
+
+// Everything the player did, as seen by game code during one frame.
+class Input {
+ public:
+  // --- fed by the backend or the input script, between frames ---
+  void key_event(Key key, bool down);
+  void pointer_event(int id, double x, double y, bool down, bool up);
+  void pad_connect(int slot, bool connected);
+  void pad_button(int slot, int button, bool down);
+  void pad_axis(int slot, double x, double y = 0);
+
+  // Ends the frame: clears the edges and applies key presses made by game
+  // code (the on-screen controls) so they are seen next frame.
+  void end_frame();
+  // Resolves touch areas against the pointers; the frame loop calls it after
+  // the events of a frame have been fed.
+  void begin_frame();
+
+  // --- read by game code ---
+  [[nodiscard]] bool held(Key k) const { return keys_[idx(k)].held; }
+  [[nodiscard]] bool pressed(Key k) const { return keys_[idx(k)].pressed; }
+  [[nodiscard]] bool released(Key k) const { return keys_[idx(k)].released; }
+  [[nodiscard]] const Gamepad& pad(int slot) const { return pads_.at(slot); }
+  // The first connected pad among slots 0 to 3, or -1.
+  [[nodiscard]] int first_pad() const;
+  [[nodiscard]] const std::vector<Pointer>& pointers() const { return pointers_; }
+
+  // Game code presses and releases keys as if on the keyboard.
+  void simulate_press(Key k);
+  void simulate_release(Key k);
+
+  int add_touch_area(const Box& area, Key key);
+  void remove_touch_area(int id);
+  void clear_touch_areas();
+
+ private:
+  static int idx(Key k) { return static_cast<int>(k); }
+  std::array<Button, kKeyCount> keys_{};
+  std::array<bool, kKeyCount> physical_{};   // keyboard state
+  std::array<bool, kKeyCount> simulated_{};  // held by game code
+  std::array<bool, kKeyCount> area_held_{};  // held by a finger on a touch area
+  std::array<Gamepad, kPadSlots> pads_{};
+  std::vector<Pointer> pointers_;
+  std::vector<TouchArea> areas_;
+  int next_area_id_ = 1;
+  void refresh_key(int i);
+};
+
+}  // namespace hopland
