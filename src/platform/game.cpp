@@ -1,0 +1,142 @@
+#include "platform/game.hpp"
+
+#include <iostream>
+
+#include "platform/layout_error.hpp"
+#include "platform/room.hpp"
+#include "platform/tiled_loader.hpp"
+
+namespace hopland {
+
+Game::Game(GameSetup setup, TypeRegistry types, SpriteBank sprites, GameServicesBundle services)
+    : setup_(std::move(setup)),
+      types_(std::move(types)),
+      sprites_(std::move(sprites)),
+      services_(services),
+      random_(setup_.seed) {}
+
+Game::~Game() {
+  if (room_) room_->end();
+}
+
+std::filesystem::path Game::room_file(const std::string& name) const {
+  for (const auto& [room, file] : setup_.room_files)
+    if (room == name) return file;
+  return setup_.data_dir / "rooms" / (name + ".tmj");
+}
+
+void Game::set_room_file(const std::string& name, const std::filesystem::path& file) {
+  for (auto& [room, f] : setup_.room_files)
+    if (room == name) {
+      f = file;
+      return;
+    }
+  setup_.room_files.emplace_back(name, file);
+}
+
+std::optional<std::string> Game::next_room_name() const {
+  if (!room_) return std::nullopt;
+  const auto& order = setup_.room_order;
+  for (std::size_t i = 0; i + 1 < order.size(); ++i)
+    if (order[i] == room_->name()) return order[i + 1];
+  return std::nullopt;
+}
+
+void Game::report_error(std::string message) {
+  std::cerr << "hopland: " << message << '\n';
+  errors_.push_back(std::move(message));
+}
+
+bool Game::start_room(const std::string& name) {
+  std::unique_ptr<Room> next;
+  try {
+    RoomLayout layout = load_tiled_room(room_file(name), name);
+    if (room_) room_->end();
+    tweens_.clear();
+    room_.reset();
+    next = std::make_unique<Room>(*this, layout);
+  } catch (const LayoutError& e) {
+    report_error(e.what());
+    return false;
+  }
+  room_ = std::move(next);
+  if (on_room_built) on_room_built(*room_);
+  room_->start();
+  return true;
+}
+
+void Game::goto_room(const std::string& name) {
+  if (!pending_room_) pending_room_ = name;
+}
+
+void Game::restart_room() {
+  if (room_) goto_room(room_->name());
+}
+
+void Game::post_event(AsyncEvent event) { events_.push_back(std::move(event)); }
+
+void Game::log_call(std::string call) { calls_.push_back(std::move(call)); }
+
+std::vector<std::string> Game::take_calls() {
+  std::vector<std::string> out;
+  out.swap(calls_);
+  return out;
+}
+
+int Game::room_speed() const { return room_ ? room_->speed : 60; }
+
+void Game::change_room_now() {
+  const std::string target = *pending_room_;
+  pending_room_.reset();
+  if (!start_room(target) && !room_) quit_ = true;
+}
+
+// One frame, in the order every object can rely on: answers that arrived
+// since the last frame; start-of-frame updates; countdowns; touch handlers;
+// the per-frame update; built-in motion; contacts; end-of-frame updates;
+// animation; then the room is drawn and the screen layer over it.
+void Game::advance_frame() {
+  if (!room_) {
+    quit_ = true;
+    return;
+  }
+  std::vector<AsyncEvent> events;
+  events.swap(events_);
+  for (const AsyncEvent& e : events) room_->deliver(e);
+
+  input_.begin_frame();
+  Room& room = *room_;
+  room.run_begin_step();
+  room.run_countdowns();
+  room.run_touches(input_);
+  room.run_step();
+  room.apply_motion();
+  room.run_contacts();
+  room.run_end_step();
+  room.advance_animations();
+  tweens_.advance(room, 1000.0 / room.speed);
+
+  if (pending_room_) change_room_now();
+  draw();
+  services_.audio->advance_frame();
+  input_.end_frame();
+  ++frame_number_;
+}
+
+void Game::draw() {
+  frame_.number = frame_number_;
+  frame_.room.clear();
+  frame_.screen.clear();
+  frame_.drawn = drawing_enabled_;
+  frame_.use_buffer = use_buffer_;
+  if (!room_) return;
+  room_->update_view();
+  if (drawing_enabled_) room_->draw(frame_);
+  else {
+    frame_.view = room_->view.box();
+    frame_.port_w = room_->view.port_w;
+    frame_.port_h = room_->view.port_h;
+  }
+}
+
+}  // namespace hopland

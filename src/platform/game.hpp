@@ -1,0 +1,125 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/audio.hpp"
+#include "platform/clock.hpp"
+#include "platform/dialogs.hpp"
+#include "platform/frame_source.hpp"
+#include "platform/platform_info.hpp"
+#include "platform/random.hpp"
+#include "platform/room_layout.hpp"
+#include "platform/sprite.hpp"
+#include "platform/tween.hpp"
+#include "platform/type_registry.hpp"
+
+namespace hopland {
+
+class Room;
+
+// Everything the game runs on, handed in by whoever starts it (the window,
+// the headless runner, a test).
+struct GameServicesBundle {
+  Audio* audio = nullptr;
+  Clock* clock = nullptr;
+  Dialogs* dialogs = nullptr;
+};
+
+struct GameSetup {
+  std::filesystem::path data_dir;
+  std::filesystem::path save_dir;
+  PlatformInfo platform;
+  std::uint64_t seed = 1;
+  // Room names in room order; a room's layout is data_dir/rooms/<name>.tmj
+  // unless room_files names another file for it.
+  std::vector<std::string> room_order;
+  std::vector<std::pair<std::string, std::filesystem::path>> room_files;
+};
+
+// The runtime: one live room, the frame loop, and the machine's facilities.
+class Game final : public FrameSource {
+ public:
+  Game(GameSetup setup, TypeRegistry types, SpriteBank sprites, GameServicesBundle services);
+  ~Game() override;
+
+  // --- rooms ---
+  // Builds and starts a room now; false (and an error) when its layout is bad.
+  bool start_room(const std::string& name);
+  // Asks for a room change at the end of this frame; the first request of a
+  // frame wins. The current room's name restarts it.
+  void goto_room(const std::string& name);
+  void restart_room();
+  [[nodiscard]] std::optional<std::string> next_room_name() const;
+  [[nodiscard]] bool has_room() const { return room_ != nullptr; }
+  [[nodiscard]] Room& room() const { return *room_; }
+  [[nodiscard]] const std::vector<std::string>& room_order() const { return setup_.room_order; }
+  [[nodiscard]] std::filesystem::path room_file(const std::string& name) const;
+  void set_room_file(const std::string& name, const std::filesystem::path& file);
+  // Called after every room change, before the room's start events; game
+  // code uses it to set up per-room state (such as the phone display).
+  std::function<void(Room&)> on_room_built;
+
+  // --- facilities ---
+  [[nodiscard]] const TypeRegistry& types() const { return types_; }
+  [[nodiscard]] const SpriteBank& sprites() const { return sprites_; }
+  [[nodiscard]] Audio& audio() const { return *services_.audio; }
+  [[nodiscard]] const Clock& clock() const { return *services_.clock; }
+  [[nodiscard]] Dialogs& dialogs() const { return *services_.dialogs; }
+  [[nodiscard]] Random& random() { return random_; }
+  [[nodiscard]] Tweens& tweens() { return tweens_; }
+  [[nodiscard]] const PlatformInfo& platform() const { return setup_.platform; }
+  [[nodiscard]] const std::filesystem::path& save_dir() const { return setup_.save_dir; }
+  [[nodiscard]] const std::filesystem::path& data_dir() const { return setup_.data_dir; }
+
+  // An answer delivered to every active instance before the next frame.
+  void post_event(AsyncEvent event);
+  // A call to an outside service, kept for the headless dump.
+  void log_call(std::string call);
+  [[nodiscard]] std::vector<std::string> take_calls();
+
+  // Drawing can be switched off for a frame (the frame-skip governor).
+  void set_drawing_enabled(bool on) { drawing_enabled_ = on; }
+  [[nodiscard]] bool drawing_enabled() const { return drawing_enabled_; }
+  void set_use_buffer(bool on) { use_buffer_ = on; }
+
+  // Load and layout errors met so far (the game shows them and goes on).
+  [[nodiscard]] const std::vector<std::string>& errors() const { return errors_; }
+  void report_error(std::string message);
+
+  void quit() { quit_ = true; }
+
+  // --- FrameSource ---
+  Input& input() override { return input_; }
+  void advance_frame() override;
+  [[nodiscard]] const Frame& frame() const override { return frame_; }
+  [[nodiscard]] int room_speed() const override;
+  [[nodiscard]] long frame_number() const override { return frame_number_; }
+  [[nodiscard]] bool quit_requested() const override { return quit_; }
+
+ private:
+  void change_room_now();
+  void draw();
+
+  GameSetup setup_;
+  TypeRegistry types_;
+  SpriteBank sprites_;
+  GameServicesBundle services_;
+  Input input_;
+  Random random_;
+  Tweens tweens_;
+  std::unique_ptr<Room> room_;
+  std::optional<std::string> pending_room_;
+  std::vector<AsyncEvent> events_;
+  std::vector<std::string> calls_;
+  std::vector<std::string> errors_;
+  Frame frame_;
+  long frame_number_ = 0;
+  bool drawing_enabled_ = true;
+  bool use_buffer_ = true;
+  bool quit_ = false;
+};
+
+}  // namespace hopland

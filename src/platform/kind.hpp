@@ -1,0 +1,71 @@
+#pragma once
+#include <cstdint>
+#include <string_view>
+#include <optional>
+
+namespace hopland {
+
+// The kinds that queries test against. A type has one kind (or none) and is
+// also every kind above it: a Block is a Solid, a Piranha is an Enemy.
+// Concrete types that other objects look for by name ("is there a Spring
+// under me", "the nearest MovingPlatformH") are kinds of their own.
+enum class Kind : std::uint8_t {
+  Solid,
+  OneWay,
+  Block,
+  EmptyBlock,
+  MovingPlatformH,
+  MovingPlatformV,
+  Enemy,
+  Piranha,
+  Controls,
+  Pause,
+  Checkpoint,
+  Turnaround,
+  Spring,
+  Player,
+  LevelControl,
+  FrameSkipGovernor,
+  Transition,
+  Fireball,
+  Coin,
+  Goal,
+  Hazard,
+  Pickup,
+  Button,
+  Count
+};
+static_assert(static_cast<int>(Kind::Count) <= 64);
+
+using KindMask = std::uint64_t;
+
+constexpr KindMask bit(Kind k) { return KindMask{1} << static_cast<int>(k); }
+
+// The kind each kind belongs to, or itself when it stands at the top.
+constexpr Kind parent_of(Kind k) {
+  switch (k) {
+    case Kind::OneWay:
+    case Kind::Block:
+    case Kind::MovingPlatformH:
+    case Kind::MovingPlatformV: return Kind::Solid;
+    case Kind::EmptyBlock: return Kind::Block;
+    case Kind::Piranha: return Kind::Enemy;
+    case Kind::Coin: return Kind::Pickup;
+    default: return k;
+  }
+}
+
+// A kind with every kind above it.
+constexpr KindMask with_parents(Kind k) {
+  KindMask m = bit(k);
+  while (parent_of(k) != k) {
+    k = parent_of(k);
+    m |= bit(k);
+  }
+  return m;
+}
+
+std::string_view kind_name(Kind k);
+std::optional<Kind> kind_from_name(std::string_view name);
+
+}  // namespace hopland

@@ -1,0 +1,82 @@
+#include "platform/layout_properties.hpp"
+
+#include <functional>
+#include <map>
+
+#include "platform/layout_error.hpp"
+
+namespace hopland {
+
+namespace {
+
+class PropertyApplier final : public FieldVisitor {
+ public:
+  PropertyApplier(std::string_view name, const PropertyValue& value) : name_(name), value_(value) {}
+  bool found = false;
+  bool type_error = false;
+  void field(std::string_view n, double& v) override {
+    if (n != name_) return;
+    found = true;
+    if (auto* d = std::get_if<double>(&value_)) v = *d;
+    else if (auto* b = std::get_if<bool>(&value_)) v = *b ? 1 : 0;
+    else type_error = true;
+  }
+  void field(std::string_view n, std::string& v) override {
+    if (n != name_) return;
+    found = true;
+    if (auto* s = std::get_if<std::string>(&value_)) v = *s;
+    else type_error = true;
+  }
+
+ private:
+  std::string_view name_;
+  const PropertyValue& value_;
+};
+
+std::optional<double> number(const PropertyValue& v) {
+  if (auto* d = std::get_if<double>(&v)) return *d;
+  if (auto* b = std::get_if<bool>(&v)) return *b ? 1.0 : 0.0;
+  return std::nullopt;
+}
+
+}  // namespace
+
+void apply_properties(Instance& inst, const PlacedObject& obj, const std::string& file) {
+  auto where = [&] {
+    return file + ": object " + std::to_string(obj.layout_id) + " (" + obj.type + ")";
+  };
+  using Setter = std::function<void(double)>;
+  const std::map<std::string, Setter> builtins = {
+      {"depth", [&](double v) { inst.depth = v; }},
+      {"visible", [&](double v) { inst.visible = v != 0; }},
+      {"xscale", [&](double v) { inst.xscale = v; }},
+      {"yscale", [&](double v) { inst.yscale = v; }},
+      {"angle", [&](double v) { inst.angle = v; }},
+      {"alpha", [&](double v) { inst.alpha = v; }},
+      {"frame", [&](double v) { inst.frame = v; }},
+      {"frame_speed", [&](double v) { inst.frame_speed = v; }},
+  };
+  for (const auto& [name, value] : obj.properties) {
+    if (name == "sprite") {
+      auto* s = std::get_if<std::string>(&value);
+      if (!s) throw LayoutError(where() + ": property 'sprite' must be a string");
+      inst.set_sprite(*s);
+      if (inst.sprite == kNoSprite)
+        throw LayoutError(where() + ": property 'sprite' names unknown art '" + *s + "'");
+      continue;
+    }
+    if (auto it = builtins.find(name); it != builtins.end()) {
+      auto n = number(value);
+      if (!n) throw LayoutError(where() + ": property '" + name + "' must be a number");
+      it->second(*n);
+      continue;
+    }
+    PropertyApplier applier(name, value);
+    inst.fields(applier);
+    if (!applier.found) throw LayoutError(where() + ": unknown property '" + name + "'");
+    if (applier.type_error)
+      throw LayoutError(where() + ": property '" + name + "' has a value of the wrong type");
+  }
+}
+
+}  // namespace hopland
