@@ -1,12 +1,28 @@
 #include "app/launcher.hpp"
 
 #include <iostream>
+#include <stdexcept>
+
+#include "app/command_line.hpp"
+#include "app/headless_runner.hpp"
+#include "app/window_runner.hpp"
 
 namespace hopland {
 
 int launch(int argc, char** argv) {
-  std::cerr << "hopland: starting up\n";
-  return 0;
+  CommandLine cl;
+  try {
+    cl = parse_command_line(std::vector<std::string>(argv + 1, argv + argc));
+  } catch (const std::invalid_argument& e) {
+    std::cerr << "hopland: " << e.what() << '\n' << usage();
+    return 2;
+  }
+  if (cl.help) {
+    std::cout << usage();
+    return 0;
+  }
+  if (cl.headless) return run_headless(cl, argv[0]);
+  return run_windowed(cl, argv[0]);
 }
 
 }  // namespace hopland

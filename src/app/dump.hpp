@@ -1,0 +1,16 @@
+#pragma once
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+namespace hopland {
+
+class Game;
+
+// One frame of the game as JSON: the frame number, the room, the process-wide
+// state, the view, every instance with its named fields, and the sounds and
+// outside calls since the previous dump.
+nlohmann::json dump_frame(const Game& game, const std::vector<std::string>& sounds,
+                          const std::vector<std::string>& calls);
+
+}  // namespace hopland

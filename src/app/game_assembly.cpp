@@ -1,0 +1,51 @@
+#include "app/game_assembly.hpp"
+
+#include "core/room_catalogue.hpp"
+#include "app/register_types.hpp"
+#include "app/load_art.hpp"
+
+namespace hopland {
+
+std::filesystem::path find_data_dir(const CommandLine& cl, const char* argv0) {
+  if (cl.data_dir) return *cl.data_dir;
+  std::error_code ec;
+  const auto beside = std::filesystem::absolute(argv0, ec).parent_path() / "data";
+  if (!ec && std::filesystem::exists(beside / "rooms", ec)) return beside;
+  return HOPLAND_DEFAULT_DATA_DIR;
+}
+
+TypeRegistry make_type_registry() {
+  TypeRegistry types;
+  register_all_types(types);
+  return types;
+}
+
+SpriteBank load_art(const std::filesystem::path& data_dir, std::vector<std::string>& errors) {
+  SpriteBank bank;
+  load_game_art(data_dir, bank, errors);
+  return bank;
+}
+
+GameSetup make_setup(const CommandLine& cl, const std::filesystem::path& data_dir,
+                     const std::filesystem::path& save_dir) {
+  GameSetup setup;
+  setup.data_dir = data_dir;
+  setup.save_dir = save_dir;
+  if (cl.os) setup.platform.os = *cl.os;
+  if (cl.display) {
+    setup.platform.display_w = cl.display->first;
+    setup.platform.display_h = cl.display->second;
+  }
+  setup.seed = cl.seed;
+  setup.room_order = room_catalogue();
+  if (cl.room_file) setup.room_files.emplace_back(first_room(cl), *cl.room_file);
+  return setup;
+}
+
+std::string first_room(const CommandLine& cl) {
+  if (cl.room) return *cl.room;
+  if (cl.room_file) return cl.room_file->stem().string();
+  return "StartRoom";
+}
+
+}  // namespace hopland

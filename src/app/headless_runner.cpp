@@ -1,0 +1,128 @@
+#include "app/headless_runner.hpp"
+
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+
+#include "app/dump.hpp"
+#include "app/game_assembly.hpp"
+#include "app/headless_audio.hpp"
+#include "app/screenshots.hpp"
+#include "platform/input_script.hpp"
+#include "platform/room.hpp"
+
+namespace hopland {
+
+namespace {
+
+// A save directory of its own for a run that names none, so that a test or a
+// level check never touches a player's progress.
+class TempDir {
+ public:
+  TempDir() {
+    std::string templ = (std::filesystem::temp_directory_path() / "hopland-XXXXXX").string();
+    if (char* made = mkdtemp(templ.data())) path_ = made;
+  }
+  ~TempDir() {
+    std::error_code ec;
+    if (!path_.empty()) std::filesystem::remove_all(path_, ec);
+  }
+  [[nodiscard]] const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+void feed(Game& game, ScriptedDialogs& dialogs, const ScriptEvent& e) {
+  Input& in = game.input();
+  switch (e.type) {
+    case ScriptEvent::Type::Key: in.key_event(*key_from_name(e.name), e.down); break;
+    case ScriptEvent::Type::Pointer: in.pointer_event(e.id, e.x, e.y, e.down, e.up); break;
+    case ScriptEvent::Type::PadConnect: in.pad_connect(e.id, e.down); break;
+    case ScriptEvent::Type::PadButton: in.pad_button(e.id, e.button, e.down); break;
+    case ScriptEvent::Type::PadAxis: in.pad_axis(e.id, e.x); break;
+    case ScriptEvent::Type::Answer: {
+      AsyncEvent answer;
+      if (dialogs.answer_oldest(e.down, answer)) game.post_event(answer);
+      break;
+    }
+    case ScriptEvent::Type::Ad: game.post_event(AsyncEvent{e.name}); break;
+  }
+}
+
+}  // namespace
+
+int run_headless(const CommandLine& cl, const char* argv0) {
+  std::vector<ScriptEvent> script;
+  if (cl.input) {
+    try {
+      script = load_input_script(*cl.input);
+    } catch (const std::exception& e) {
+      std::cerr << "hopland: " << e.what() << '\n';
+      return 2;
+    }
+  }
+  const auto data_dir = find_data_dir(cl, argv0);
+  TempDir temp;
+  std::filesystem::path save_dir = cl.save_dir ? *cl.save_dir : temp.path();
+  std::error_code ec;
+  std::filesystem::create_directories(save_dir, ec);
+
+  std::vector<std::string> art_errors;
+  SpriteBank bank = load_art(data_dir, art_errors);
+  for (const auto& e : art_errors) std::cerr << "hopland: " << e << '\n';
+
+  HeadlessAudio audio(data_dir);
+  ManualClock clock;
+  ScriptedDialogs dialogs;
+  Game game(make_setup(cl, data_dir, save_dir), make_type_registry(), bank,
+            GameServicesBundle{&audio, &clock, &dialogs});
+  if (!game.start_room(first_room(cl))) return 2;
+
+  long frames = 1;
+  if (cl.frames) frames = *cl.frames;
+  else if (!script.empty()) frames = script.back().frame + 1;
+
+  std::ofstream dump_out;
+  if (cl.dump) {
+    dump_out.open(*cl.dump, std::ios::binary | std::ios::trunc);
+    if (!dump_out) {
+      std::cerr << "hopland: " << cl.dump->string() << ": cannot be written\n";
+      return 2;
+    }
+  }
+  std::vector<std::string> sounds, calls;
+  auto collect = [&] {
+    for (auto& s : audio.take_started()) sounds.push_back(std::move(s));
+    for (auto& c : game.take_calls()) calls.push_back(std::move(c));
+    for (auto& c : dialogs.take_calls()) calls.push_back(std::move(c));
+  };
+  auto write_dump = [&] {
+    dump_out << dump_frame(game, sounds, calls).dump() << '\n';
+    sounds.clear();
+    calls.clear();
+  };
+
+  int status = 0;
+  std::size_t next_event = 0;
+  for (long f = 0; f < frames && !game.quit_requested(); ++f) {
+    while (next_event < script.size() && script[next_event].frame <= f)
+      feed(game, dialogs, script[next_event++]);
+    game.advance_frame();
+    clock.advance(1'000'000 / game.room_speed());
+    collect();
+    for (const auto& shot : cl.screenshots)
+      if (shot.frame == f) {
+        std::string error;
+        if (!save_screenshot_png(game.frame(), game.sprites(), data_dir, shot.file, &error)) {
+          std::cerr << "hopland: screenshot " << shot.file.string() << ": " << error << '\n';
+          status = 2;
+        }
+      }
+    if (cl.dump && cl.dump_every > 0 && (f + 1) % cl.dump_every == 0) write_dump();
+  }
+  if (cl.dump && (cl.dump_every == 0 || frames % cl.dump_every != 0)) write_dump();
+  return status;
+}
+
+}  // namespace hopland

@@ -1,0 +1,11 @@
+#include "app/register_types.hpp"
+
+#include "platform/terrain.hpp"
+
+namespace hopland {
+
+void register_all_types(TypeRegistry& types) {
+  register_runtime_types(types);
+}
+
+}  // namespace hopland

@@ -1,0 +1,258 @@
+#include "platform/file_system.hpp"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <system_error>
+#include <utility>
+
+namespace hopland {
+
+std::string_view file_step_name(FileStep step) {
+  switch (step) {
+    case FileStep::CreateDirectories: return "create directories";
+    case FileStep::Create: return "create";
+    case FileStep::Write: return "write";
+    case FileStep::Flush: return "flush";
+    case FileStep::Close: return "close";
+    case FileStep::Rename: return "rename";
+    case FileStep::FlushDirectory: return "flush directory";
+    case FileStep::Remove: return "remove";
+  }
+  return "unknown";
+}
+
+// ---------------------------------------------------------------- POSIX
+
+namespace {
+
+class PosixWritableFile final : public WritableFile {
+ public:
+  PosixWritableFile(int fd, const PosixFileSystem::StepHook* hook, std::size_t chunk)
+      : fd_(fd), hook_(hook), chunk_(chunk) {}
+  ~PosixWritableFile() override {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  PosixWritableFile(const PosixWritableFile&) = delete;
+  PosixWritableFile& operator=(const PosixWritableFile&) = delete;
+
+  bool write(std::string_view bytes) override {
+    if (fd_ < 0) return false;
+    const std::size_t chunk = chunk_ == 0 ? bytes.size() : chunk_;
+    std::size_t done = 0;
+    do {
+      before(FileStep::Write);
+      const std::size_t want = std::min(chunk, bytes.size() - done);
+      std::size_t part = 0;
+      while (part < want) {
+        const ssize_t n = ::write(fd_, bytes.data() + done + part, want - part);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        part += static_cast<std::size_t>(n);
+      }
+      done += part;
+    } while (done < bytes.size());
+    return true;
+  }
+
+  bool flush() override {
+    if (fd_ < 0) return false;
+    before(FileStep::Flush);
+    return ::fsync(fd_) == 0;
+  }
+
+  bool close() override {
+    if (fd_ < 0) return false;
+    before(FileStep::Close);
+    const int fd = std::exchange(fd_, -1);
+    // A failed close may mean a lost write on some file systems; the caller
+    // treats it as a failed save. Retrying close after EINTR is wrong on
+    // Linux (the descriptor is already gone), so there is no retry.
+    return ::close(fd) == 0;
+  }
+
+ private:
+  void before(FileStep step) const {
+    if (hook_ != nullptr && *hook_) (*hook_)(step);
+  }
+
+  int fd_;
+  const PosixFileSystem::StepHook* hook_;
+  std::size_t chunk_;
+};
+
+}  // namespace
+
+PosixFileSystem::PosixFileSystem(StepHook before_step, std::size_t write_chunk)
+    : before_step_(std::move(before_step)), write_chunk_(write_chunk) {}
+
+void PosixFileSystem::before(FileStep step) const {
+  if (before_step_) before_step_(step);
+}
+
+FileRead PosixFileSystem::read_whole(const std::filesystem::path& file) {
+  FileRead result;
+  int fd = -1;
+  do {
+    fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  } while (fd < 0 && errno == EINTR);
+  if (fd < 0) {
+    if (errno == ENOENT) {
+      result.status = FileRead::Status::Missing;
+    } else {
+      result.status = FileRead::Status::Error;
+      result.error = std::strerror(errno);
+    }
+    return result;
+  }
+  char buffer[8192];
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      result.status = FileRead::Status::Error;
+      result.error = std::strerror(errno);
+      result.contents.clear();
+      ::close(fd);
+      return result;
+    }
+    if (n == 0) break;
+    result.contents.append(buffer, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  result.status = FileRead::Status::Ok;
+  return result;
+}
+
+bool PosixFileSystem::exists(const std::filesystem::path& file) {
+  struct stat info {};
+  return ::lstat(file.c_str(), &info) == 0;
+}
+
+bool PosixFileSystem::create_directories(const std::filesystem::path& dir) {
+  before(FileStep::CreateDirectories);
+  std::error_code error;
+  std::filesystem::create_directories(dir, error);
+  return !error && std::filesystem::is_directory(dir, error);
+}
+
+std::unique_ptr<WritableFile> PosixFileSystem::create(const std::filesystem::path& file) {
+  before(FileStep::Create);
+  int fd = -1;
+  do {
+    fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  } while (fd < 0 && errno == EINTR);
+  if (fd < 0) return nullptr;
+  return std::make_unique<PosixWritableFile>(fd, &before_step_, write_chunk_);
+}
+
+bool PosixFileSystem::rename(const std::filesystem::path& from, const std::filesystem::path& to) {
+  before(FileStep::Rename);
+  return ::rename(from.c_str(), to.c_str()) == 0;
+}
+
+bool PosixFileSystem::flush_directory(const std::filesystem::path& dir) {
+  before(FileStep::FlushDirectory);
+  const std::filesystem::path target = dir.empty() ? std::filesystem::path(".") : dir;
+  int fd = -1;
+  do {
+    fd = ::open(target.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  } while (fd < 0 && errno == EINTR);
+  if (fd < 0) return false;
+  const bool ok = ::fsync(fd) == 0;
+  ::close(fd);
+  return ok;
+}
+
+bool PosixFileSystem::remove(const std::filesystem::path& file) {
+  before(FileStep::Remove);
+  return ::unlink(file.c_str()) == 0;
+}
+
+// ---------------------------------------------------------------- faults
+
+namespace {
+
+class FaultyWritableFile final : public WritableFile {
+ public:
+  FaultyWritableFile(FaultyFileSystem& owner, std::unique_ptr<WritableFile> inner)
+      : owner_(owner), inner_(std::move(inner)) {}
+
+  bool write(std::string_view bytes) override {
+    if (owner_.step_fails(FileStep::Write)) {
+      // A full disk takes part of the data before it refuses the rest.
+      inner_->write(bytes.substr(0, bytes.size() / 2));
+      return false;
+    }
+    return inner_->write(bytes);
+  }
+  bool flush() override { return !owner_.step_fails(FileStep::Flush) && inner_->flush(); }
+  bool close() override {
+    const bool fails = owner_.step_fails(FileStep::Close);
+    const bool closed = inner_->close();
+    return !fails && closed;
+  }
+
+ private:
+  FaultyFileSystem& owner_;
+  std::unique_ptr<WritableFile> inner_;
+};
+
+}  // namespace
+
+void FaultyFileSystem::heal() {
+  fail_step_ = 0;
+  fail_from_ = 0;
+  fail_kinds_.clear();
+  fail_reads_ = false;
+}
+
+void FaultyFileSystem::reset_counts() {
+  steps_ = 0;
+  reads_ = 0;
+  step_log_.clear();
+}
+
+bool FaultyFileSystem::step_fails(FileStep step) {
+  ++steps_;
+  step_log_.push_back(step);
+  return steps_ == fail_step_ || (fail_from_ > 0 && steps_ >= fail_from_) ||
+         std::find(fail_kinds_.begin(), fail_kinds_.end(), step) != fail_kinds_.end();
+}
+
+FileRead FaultyFileSystem::read_whole(const std::filesystem::path& file) {
+  ++reads_;
+  if (fail_reads_) return FileRead{FileRead::Status::Error, {}, "injected read failure"};
+  return inner_.read_whole(file);
+}
+
+bool FaultyFileSystem::exists(const std::filesystem::path& file) { return inner_.exists(file); }
+
+bool FaultyFileSystem::create_directories(const std::filesystem::path& dir) {
+  return !step_fails(FileStep::CreateDirectories) && inner_.create_directories(dir);
+}
+
+std::unique_ptr<WritableFile> FaultyFileSystem::create(const std::filesystem::path& file) {
+  if (step_fails(FileStep::Create)) return nullptr;
+  auto inner = inner_.create(file);
+  if (!inner) return nullptr;
+  return std::make_unique<FaultyWritableFile>(*this, std::move(inner));
+}
+
+bool FaultyFileSystem::rename(const std::filesystem::path& from, const std::filesystem::path& to) {
+  return !step_fails(FileStep::Rename) && inner_.rename(from, to);
+}
+
+bool FaultyFileSystem::flush_directory(const std::filesystem::path& dir) {
+  return !step_fails(FileStep::FlushDirectory) && inner_.flush_directory(dir);
+}
+
+bool FaultyFileSystem::remove(const std::filesystem::path& file) {
+  return !step_fails(FileStep::Remove) && inner_.remove(file);
+}
+
+}  // namespace hopland

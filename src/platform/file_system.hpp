@@ -1,0 +1,133 @@
+#pragma once
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace hopland {
+
+// The few file operations the save store needs, so that a save can be
+// written safely (temporary file, flush, rename) and so that tests can make
+// any of those steps fail, or stop the process in the middle of one.
+enum class FileStep {
+  CreateDirectories,
+  Create,
+  Write,
+  Flush,
+  Close,
+  Rename,
+  FlushDirectory,
+  Remove,
+};
+
+[[nodiscard]] std::string_view file_step_name(FileStep step);
+
+struct FileRead {
+  enum class Status { Ok, Missing, Error };
+  Status status = Status::Missing;
+  std::string contents;  // the whole file when Ok
+  std::string error;     // what went wrong when Error
+};
+
+// A file being written. Every operation says whether it succeeded; a file
+// that is dropped without close() is closed quietly.
+class WritableFile {
+ public:
+  virtual ~WritableFile() = default;
+  // Writes all of bytes or fails (possibly after writing part of them).
+  virtual bool write(std::string_view bytes) = 0;
+  // Forces what was written onto the storage device (fsync).
+  virtual bool flush() = 0;
+  virtual bool close() = 0;
+};
+
+class FileSystem {
+ public:
+  virtual ~FileSystem() = default;
+  [[nodiscard]] virtual FileRead read_whole(const std::filesystem::path& file) = 0;
+  [[nodiscard]] virtual bool exists(const std::filesystem::path& file) = 0;
+  virtual bool create_directories(const std::filesystem::path& dir) = 0;
+  // Creates the file, or empties it when it exists; nullptr on failure.
+  [[nodiscard]] virtual std::unique_ptr<WritableFile> create(const std::filesystem::path& file) = 0;
+  // Replaces `to` by `from` in one step: a reader sees one or the other.
+  virtual bool rename(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
+  // Makes a directory's entries (a rename into it) durable.
+  virtual bool flush_directory(const std::filesystem::path& dir) = 0;
+  virtual bool remove(const std::filesystem::path& file) = 0;
+};
+
+// The real thing, on POSIX calls. A test can hand it a hook that runs
+// before every step that changes the disk, and a small write chunk so that
+// one write becomes many steps; a child process that stops inside the hook
+// can then be killed at any point of a save.
+class PosixFileSystem final : public FileSystem {
+ public:
+  using StepHook = std::function<void(FileStep)>;
+
+  PosixFileSystem() = default;
+  explicit PosixFileSystem(StepHook before_step, std::size_t write_chunk = 0);
+
+  FileRead read_whole(const std::filesystem::path& file) override;
+  bool exists(const std::filesystem::path& file) override;
+  bool create_directories(const std::filesystem::path& dir) override;
+  std::unique_ptr<WritableFile> create(const std::filesystem::path& file) override;
+  bool rename(const std::filesystem::path& from, const std::filesystem::path& to) override;
+  bool flush_directory(const std::filesystem::path& dir) override;
+  bool remove(const std::filesystem::path& file) override;
+
+ private:
+  void before(FileStep step) const;
+
+  StepHook before_step_;
+  std::size_t write_chunk_ = 0;  // 0: one write call per write()
+};
+
+// Wraps another file system and makes chosen steps fail, for tests of what
+// a full disk or a failing card does to a save. Steps are counted from 1
+// over every step that changes the disk (reads and exists() are counted
+// apart). A failing write first writes half of its bytes, as a disk that
+// fills up does.
+class FaultyFileSystem final : public FileSystem {
+ public:
+  explicit FaultyFileSystem(FileSystem& inner) : inner_(inner) {}
+
+  // The step with this number fails; 0 fails none.
+  void fail_step(int step_number) { fail_step_ = step_number; }
+  // Every step from this number on fails (a card that was pulled out).
+  void fail_from(int step_number) { fail_from_ = step_number; }
+  // Every step of this kind fails.
+  void fail_kind(FileStep step) { fail_kinds_.push_back(step); }
+  void fail_reads(bool on) { fail_reads_ = on; }
+  void heal();
+
+  [[nodiscard]] int steps() const { return steps_; }
+  [[nodiscard]] int reads() const { return reads_; }
+  [[nodiscard]] const std::vector<FileStep>& step_log() const { return step_log_; }
+  void reset_counts();
+
+  FileRead read_whole(const std::filesystem::path& file) override;
+  bool exists(const std::filesystem::path& file) override;
+  bool create_directories(const std::filesystem::path& dir) override;
+  std::unique_ptr<WritableFile> create(const std::filesystem::path& file) override;
+  bool rename(const std::filesystem::path& from, const std::filesystem::path& to) override;
+  bool flush_directory(const std::filesystem::path& dir) override;
+  bool remove(const std::filesystem::path& file) override;
+
+  // Counts a step and says whether it must fail (used by the files it hands out).
+  bool step_fails(FileStep step);
+
+ private:
+  FileSystem& inner_;
+  int fail_step_ = 0;
+  int fail_from_ = 0;
+  std::vector<FileStep> fail_kinds_;
+  bool fail_reads_ = false;
+  int steps_ = 0;
+  int reads_ = 0;
+  std::vector<FileStep> step_log_;
+};
+
+}  // namespace hopland
