@@ -14,14 +14,22 @@ namespace hopland {
 
 std::string_view file_step_name(FileStep step) {
   switch (step) {
-    case FileStep::CreateDirectories: return "create directories";
-    case FileStep::Create: return "create";
-    case FileStep::Write: return "write";
-    case FileStep::Flush: return "flush";
-    case FileStep::Close: return "close";
-    case FileStep::Rename: return "rename";
-    case FileStep::FlushDirectory: return "flush directory";
-    case FileStep::Remove: return "remove";
+    case FileStep::CreateDirectories:
+      return "create directories";
+    case FileStep::Create:
+      return "create";
+    case FileStep::Write:
+      return "write";
+    case FileStep::Flush:
+      return "flush";
+    case FileStep::Close:
+      return "close";
+    case FileStep::Rename:
+      return "rename";
+    case FileStep::FlushDirectory:
+      return "flush directory";
+    case FileStep::Remove:
+      return "remove";
   }
   return "unknown";
 }
