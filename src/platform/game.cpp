@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "platform/layout_error.hpp"
+#include "platform/layout_properties.hpp"
 #include "platform/room.hpp"
 #include "platform/tiled_loader.hpp"
 
@@ -48,9 +49,19 @@ void Game::report_error(std::string message) {
 }
 
 bool Game::start_room(const std::string& name) {
+  return build([&] { return load_tiled_room(room_file(name), name); });
+}
+
+bool Game::start_layout(const RoomLayout& layout) {
+  return build([&] { return layout; });
+}
+
+// A layout that cannot be read leaves the current room running.
+bool Game::build(const std::function<RoomLayout()>& make_layout) {
   std::unique_ptr<Room> next;
   try {
-    RoomLayout layout = load_tiled_room(room_file(name), name);
+    RoomLayout layout = make_layout();
+    validate_layout(layout, types_);
     if (room_) room_->end();
     tweens_.clear();
     room_.reset();

@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -48,6 +49,8 @@ class Game final : public FrameSource {
   // --- rooms ---
   // Builds and starts a room now; false (and an error) when its layout is bad.
   bool start_room(const std::string& name);
+  // Builds and starts a room from a layout already in memory (tests).
+  bool start_layout(const RoomLayout& layout);
   // Asks for a room change at the end of this frame; the first request of a
   // frame wins. The current room's name restarts it.
   void goto_room(const std::string& name);
@@ -101,6 +104,7 @@ class Game final : public FrameSource {
 
  private:
   void change_room_now();
+  bool build(const std::function<RoomLayout()>& layout);
   void draw();
 
   GameSetup setup_;

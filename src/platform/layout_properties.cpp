@@ -4,6 +4,7 @@
 #include <map>
 
 #include "platform/layout_error.hpp"
+#include "platform/type_registry.hpp"
 
 namespace hopland {
 
@@ -39,14 +40,42 @@ std::optional<double> number(const PropertyValue& v) {
   return std::nullopt;
 }
 
+const char* const kBuiltins[] = {"depth", "visible", "xscale", "yscale", "angle",
+                                 "alpha", "frame", "frame_speed", "sprite"};
+
+bool is_builtin(const std::string& name) {
+  for (const char* b : kBuiltins)
+    if (name == b) return true;
+  return false;
+}
+
 }  // namespace
+
+void validate_layout(const RoomLayout& layout, const TypeRegistry& types) {
+  for (const PlacedObject& obj : layout.objects) {
+    const std::string where = layout.file + ": object " + std::to_string(obj.layout_id);
+    auto type = types.find(obj.type);
+    if (!type) throw LayoutError(where + " has unknown type '" + obj.type + "'");
+    auto probe = types.get(*type).make();
+    for (const auto& [name, value] : obj.properties) {
+      if (is_builtin(name)) continue;
+      PropertyApplier applier(name, value);
+      probe->fields(applier);
+      if (!applier.found)
+        throw LayoutError(where + " (" + obj.type + "): unknown property '" + name + "'");
+      if (applier.type_error)
+        throw LayoutError(where + " (" + obj.type + "): property '" + name +
+                          "' has a value of the wrong type");
+    }
+  }
+}
 
 void apply_properties(Instance& inst, const PlacedObject& obj, const std::string& file) {
   auto where = [&] {
     return file + ": object " + std::to_string(obj.layout_id) + " (" + obj.type + ")";
   };
   using Setter = std::function<void(double)>;
-  const std::map<std::string, Setter> builtins = {
+  const std::map<std::string, Setter> builtins = {  // keep in step with kBuiltins
       {"depth", [&](double v) { inst.depth = v; }},
       {"visible", [&](double v) { inst.visible = v != 0; }},
       {"xscale", [&](double v) { inst.xscale = v; }},

@@ -11,4 +11,12 @@ namespace hopland {
 // type is a LayoutError naming the file and the object.
 void apply_properties(Instance& inst, const PlacedObject& obj, const std::string& file);
 
+class TypeRegistry;
+struct RoomLayout;
+
+// Checks, before any object of the room is made, that every object's type
+// exists and every property names a built-in value or a field of that type.
+// Throws LayoutError at the first fault.
+void validate_layout(const RoomLayout& layout, const TypeRegistry& types);
+
 }  // namespace hopland

@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "support/test_paths.hpp"
+
+namespace hopland {
+namespace {
+
+std::string read(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+int run(const std::string& args) {
+  const std::string cmd = test::game_exe().string() + " --headless " + args + " 2>/dev/null";
+  return std::system(cmd.c_str());
+}
+
+class RunnerTest : public ::testing::Test {
+ protected:
+  std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                              ("hopland-runner-" + std::to_string(::getpid()));
+  void SetUp() override { std::filesystem::create_directories(dir); }
+  void TearDown() override { std::filesystem::remove_all(dir); }
+};
+
+TEST_F(RunnerTest, SameRoomSeedAndScriptGiveIdenticalDumps) {
+  const auto room = test::fixture("platform/rooms/walkers_and_script.tmj");
+  std::ofstream(dir / "script.txt") << "0 key right down\n10 key space down\n12 key space up\n"
+                                       "20 pointer 100 100 down 1\n21 pointer 100 100 up 1\n"
+                                       "30 key right up\n";
+  for (const char* name : {"a.jsonl", "b.jsonl"}) {
+    ASSERT_EQ(run("--room-file " + room.string() + " --input " + (dir / "script.txt").string() +
+                  " --seed 7 --frames 40 --dump-every 5 --dump " + (dir / name).string()),
+              0);
+  }
+  const std::string a = read(dir / "a.jsonl");
+  EXPECT_EQ(a, read(dir / "b.jsonl"));
+  std::istringstream lines(a);
+  std::string line;
+  int n = 0;
+  while (std::getline(lines, line)) {
+    auto j = nlohmann::json::parse(line);
+    ++n;
+    EXPECT_EQ(j["frame"], 5 * n);
+    EXPECT_EQ(j["room"], "walkers_and_script");
+  }
+  EXPECT_EQ(n, 8);
+}
+
+TEST_F(RunnerTest, BadInputGivesAClearErrorAndAFailingExit) {
+  std::ofstream(dir / "bad.txt") << "3 key shift down\n";
+  EXPECT_NE(run("--input " + (dir / "bad.txt").string()), 0);
+  EXPECT_NE(run("--room-file " + (dir / "missing.tmj").string()), 0);
+  EXPECT_NE(run("--frames -3"), 0);
+  EXPECT_NE(run("--display 12by5"), 0);
+}
+
+}  // namespace
+}  // namespace hopland

@@ -1,0 +1,75 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/headless_audio.hpp"
+#include "platform/game.hpp"
+#include "platform/room.hpp"
+#include "platform/terrain.hpp"
+
+namespace hopland::test {
+
+// A game with no window around a room made in the test: register the types
+// the test needs, build a layout (or load a fixture file), run frames.
+class TestGame {
+ public:
+  explicit TestGame(const std::function<void(TypeRegistry&)>& register_types,
+                    SpriteBank sprites = {}, GameSetup setup = {})
+      : audio_(setup.data_dir) {
+    TypeRegistry types;
+    register_runtime_types(types);
+    register_types(types);
+    game_ = std::make_unique<Game>(std::move(setup), std::move(types), std::move(sprites),
+                                   GameServicesBundle{&audio_, &clock_, &dialogs_});
+  }
+
+  Room& start(const RoomLayout& layout) {
+    if (!game_->start_layout(layout)) throw std::runtime_error("room did not build");
+    return game_->room();
+  }
+  void frames(int n) {
+    for (int i = 0; i < n; ++i) {
+      game_->advance_frame();
+      clock_.advance(1'000'000 / game_->room_speed());
+    }
+  }
+  Game& game() { return *game_; }
+  Room& room() { return game_->room(); }
+  Input& input() { return game_->input(); }
+  HeadlessAudio& audio() { return audio_; }
+  ManualClock& clock() { return clock_; }
+  ScriptedDialogs& dialogs() { return dialogs_; }
+
+ private:
+  HeadlessAudio audio_;
+  ManualClock clock_;
+  ScriptedDialogs dialogs_;
+  std::unique_ptr<Game> game_;
+};
+
+// A layout of the given size with objects placed at points.
+inline RoomLayout layout(double w, double h, std::vector<PlacedObject> objects = {}) {
+  RoomLayout l;
+  l.name = "TestRoom";
+  l.file = "test-room";
+  l.width = w;
+  l.height = h;
+  l.objects = std::move(objects);
+  return l;
+}
+
+inline PlacedObject place(const std::string& type, double x, double y, double w = 0, double h = 0,
+                          Properties props = {}) {
+  PlacedObject o;
+  o.type = type;
+  o.x = x;
+  o.y = y;
+  o.width = w;
+  o.height = h;
+  o.properties = std::move(props);
+  return o;
+}
+
+}  // namespace hopland::test
