@@ -8,6 +8,7 @@
 #include "app/game_assembly.hpp"
 #include "app/headless_audio.hpp"
 #include "app/screenshots.hpp"
+#include "core/save_store.hpp"
 #include "platform/input_script.hpp"
 #include "platform/room.hpp"
 
@@ -77,6 +78,7 @@ int run_headless(const CommandLine& cl, const char* argv0) {
   ScriptedDialogs dialogs;
   Game game(make_setup(cl, data_dir, save_dir), make_type_registry(), bank,
             GameServicesBundle{&audio, &clock, &dialogs});
+  game.provide(std::make_shared<SaveStore>(save_dir));
   if (!game.start_room(first_room(cl))) return 2;
 
   long frames = 1;

@@ -3,7 +3,10 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
+#include <typeindex>
+#include <map>
 #include <vector>
 
 #include "platform/audio.hpp"
@@ -94,6 +97,25 @@ class Game final : public FrameSource {
 
   void quit() { quit_ = true; }
 
+  // Long-lived parts of the game that the runtime does not know, such as the
+  // save store or the advertising service, handed in at start-up and reached
+  // by type: game.provide(std::make_shared<SaveStore>(dir)); game.get<SaveStore>().
+  template <class T>
+  void provide(std::shared_ptr<T> part) {
+    parts_[std::type_index(typeid(T))] = std::move(part);
+  }
+  template <class T>
+  [[nodiscard]] T* find() const {
+    auto it = parts_.find(std::type_index(typeid(T)));
+    return it == parts_.end() ? nullptr : static_cast<T*>(it->second.get());
+  }
+  template <class T>
+  [[nodiscard]] T& get() const {
+    T* p = find<T>();
+    if (!p) throw std::logic_error(std::string("no ") + typeid(T).name() + " was provided");
+    return *p;
+  }
+
   // --- FrameSource ---
   Input& input() override { return input_; }
   void advance_frame() override;
@@ -119,6 +141,7 @@ class Game final : public FrameSource {
   std::vector<AsyncEvent> events_;
   std::vector<std::string> calls_;
   std::vector<std::string> errors_;
+  std::map<std::type_index, std::shared_ptr<void>> parts_;
   Frame frame_;
   long frame_number_ = 0;
   bool drawing_enabled_ = true;

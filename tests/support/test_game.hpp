@@ -1,10 +1,15 @@
 #pragma once
+#include <unistd.h>
+
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/headless_audio.hpp"
+#include "core/game_state.hpp"
+#include "core/save_store.hpp"
 #include "platform/game.hpp"
 #include "platform/room.hpp"
 #include "platform/terrain.hpp"
@@ -21,9 +26,27 @@ class TestGame {
     TypeRegistry types;
     register_runtime_types(types);
     register_types(types);
+    reset_game_state();
+    if (setup.save_dir.empty()) {
+      save_dir_ = std::filesystem::temp_directory_path() /
+                  ("hopland-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter()++));
+      std::filesystem::create_directories(save_dir_);
+      setup.save_dir = save_dir_;
+    }
+    auto store = std::make_shared<SaveStore>(setup.save_dir);
     game_ = std::make_unique<Game>(std::move(setup), std::move(types), std::move(sprites),
                                    GameServicesBundle{&audio_, &clock_, &dialogs_});
+    game_->provide(store);
   }
+  ~TestGame() {
+    game_.reset();
+    std::error_code ec;
+    if (!save_dir_.empty()) std::filesystem::remove_all(save_dir_, ec);
+  }
+  TestGame(const TestGame&) = delete;
+  TestGame& operator=(const TestGame&) = delete;
+  SaveStore& save() { return game_->get<SaveStore>(); }
+  const std::filesystem::path& save_dir() const { return save_dir_; }
 
   Room& start(const RoomLayout& layout) {
     if (!game_->start_layout(layout)) throw std::runtime_error("room did not build");
@@ -43,6 +66,11 @@ class TestGame {
   ScriptedDialogs& dialogs() { return dialogs_; }
 
  private:
+  static int& counter() {
+    static int n = 0;
+    return n;
+  }
+  std::filesystem::path save_dir_;
   HeadlessAudio audio_;
   ManualClock clock_;
   ScriptedDialogs dialogs_;

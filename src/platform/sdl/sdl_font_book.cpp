@@ -1,0 +1,105 @@
+#include "platform/sdl/sdl_font_book.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <iostream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+namespace hopland {
+
+namespace {
+constexpr int kLargestPixelSize = 1024;  // beyond this a text is a mistake, not a title
+}
+
+const FontRole& SdlFontBook::fallback() {
+  static const FontRole kFallback{"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", 24};
+  return kFallback;
+}
+
+SdlFontBook::SdlFontBook(const std::filesystem::path& data_dir)
+    : fonts_dir_(data_dir / "fonts") {
+  ttf_ready_ = TTF_Init() == 0;
+  if (!ttf_ready_) warn_once(std::string("the font library cannot start: ") + TTF_GetError());
+  read_list(fonts_dir_ / "fonts.json");
+}
+
+SdlFontBook::~SdlFontBook() {
+  open_.clear();  // every face closes before the library does
+  if (ttf_ready_) TTF_Quit();
+}
+
+void SdlFontBook::warn_once(const std::string& message) {
+  if (warned_.insert(message).second) std::cerr << "hopland: " << message << '\n';
+}
+
+void SdlFontBook::read_list(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    warn_once(file.string() + ": cannot be read; texts use DejaVu Sans Bold");
+    return;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  nlohmann::json list;
+  try {
+    list = nlohmann::json::parse(text.str());
+  } catch (const nlohmann::json::exception& e) {
+    warn_once(file.string() + ": not valid JSON (" + e.what() + "); texts use DejaVu Sans Bold");
+    return;
+  }
+  if (!list.is_object()) {
+    warn_once(file.string() + ": expected an object of font roles");
+    return;
+  }
+  for (const auto& [name, entry] : list.items()) {
+    const auto* face = entry.is_object() && entry.contains("file") ? &entry["file"] : nullptr;
+    const auto* size = entry.is_object() && entry.contains("size") ? &entry["size"] : nullptr;
+    if (!face || !face->is_string() || !size || !size->is_number() || size->get<double>() <= 0) {
+      warn_once(file.string() + ": font role '" + name +
+                "' needs a \"file\" text and a positive \"size\"");
+      continue;
+    }
+    std::filesystem::path path = face->get<std::string>();
+    if (path.is_relative()) path = fonts_dir_ / path;
+    roles_[name] = FontRole{path.string(), static_cast<int>(std::lround(size->get<double>()))};
+  }
+}
+
+const FontRole& SdlFontBook::role(const std::string& name) const {
+  auto it = roles_.find(name);
+  return it == roles_.end() ? fallback() : it->second;
+}
+
+TTF_Font* SdlFontBook::open_file(const std::string& file, int pixel_size) {
+  if (unusable_files_.count(file)) return nullptr;
+  const auto key = std::make_pair(file, pixel_size);
+  if (auto it = open_.find(key); it != open_.end()) return it->second.get();
+  FontPtr font(TTF_OpenFont(file.c_str(), pixel_size));
+  if (!font) {
+    warn_once(file + ": cannot open the font: " + TTF_GetError());
+    unusable_files_.insert(file);
+    return nullptr;
+  }
+  TTF_Font* raw = font.get();
+  open_.emplace(key, std::move(font));
+  return raw;
+}
+
+TTF_Font* SdlFontBook::open(const std::string& role_name, int pixel_size, std::string* key) {
+  if (!ttf_ready_ || pixel_size < 1) return nullptr;
+  pixel_size = std::min(pixel_size, kLargestPixelSize);
+  if (!roles_.count(role_name))
+    warn_once("font role '" + role_name + "' is not in fonts.json; it uses DejaVu Sans Bold");
+  std::string file = role(role_name).file;
+  TTF_Font* font = open_file(file, pixel_size);
+  if (!font && file != fallback().file) {
+    file = fallback().file;
+    font = open_file(file, pixel_size);
+  }
+  if (font && key) *key = file + "@" + std::to_string(pixel_size);
+  return font;
+}
+
+}  // namespace hopland

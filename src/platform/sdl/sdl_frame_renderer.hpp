@@ -1,0 +1,88 @@
+#pragma once
+#include <SDL.h>
+
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/canvas.hpp"
+#include "platform/sdl/letterbox.hpp"
+#include "platform/sdl/sdl_font_book.hpp"
+#include "platform/sdl/sdl_handles.hpp"
+#include "platform/sdl/sdl_text_cache.hpp"
+#include "platform/sprite.hpp"
+
+namespace hopland {
+
+// Turns a frame's draw list into pixels with an SDL renderer: the window's,
+// or a software one on a surface for screenshots.
+//
+// The port is letterboxed into the output keeping its shape; the room layer
+// is drawn through the view, then the screen layer over it. A capture keeps
+// the port as it stands so far; drawn later at scale 1 it covers the whole
+// screen layer (one view wide and tall), whatever the port's pixel size.
+class SdlFrameRenderer {
+ public:
+  SdlFrameRenderer(SDL_Renderer* renderer, const SpriteBank& bank,
+                   const std::filesystem::path& data_dir);
+  SdlFrameRenderer(const SdlFrameRenderer&) = delete;
+  SdlFrameRenderer& operator=(const SdlFrameRenderer&) = delete;
+
+  // Draws the frame onto the renderer's output, through the full-screen
+  // buffer when the frame asks for it. A frame that was not drawn shows the
+  // buffered picture again when there is one. Returns whether there is a new
+  // picture to present; without one the last presented picture must stay.
+  bool render(const Frame& frame);
+
+  // Draws the frame onto the current render target, `out_w` x `out_h` pixels.
+  void draw(const Frame& frame, int out_w, int out_h);
+
+  // Forgets every texture (the device was reset); they are made again on use.
+  void drop_textures();
+
+  // Where the port of `frame` lies in an output of the given size.
+  static Letterbox letterbox_of(const Frame& frame, int out_w, int out_h);
+
+  [[nodiscard]] const SdlTextCache& text_cache() const { return text_cache_; }
+
+ private:
+  // Maps a layer's units to output pixels: pixel = base + (unit - origin) * scale.
+  struct Layer {
+    double origin_x = 0, origin_y = 0;
+    double base_x = 0, base_y = 0;
+    double scale_x = 1, scale_y = 1;
+    double view_w = 0, view_h = 0;
+    [[nodiscard]] double px(double u) const { return base_x + (u - origin_x) * scale_x; }
+    [[nodiscard]] double py(double u) const { return base_y + (u - origin_y) * scale_y; }
+  };
+
+  void draw_list(const std::vector<DrawCmd>& list, const Layer& layer);
+  void draw_sprite(const DrawSpriteCmd& cmd, const Layer& layer);
+  void draw_rect(const DrawRectCmd& cmd, const Layer& layer);
+  void draw_text(const DrawTextCmd& cmd, const Layer& layer);
+  void capture(int slot);
+  void draw_capture(const DrawCaptureCmd& cmd, const Layer& layer);
+
+  SDL_Texture* atlas(int index);
+  SDL_Texture* buffer(int w, int h);
+  // The colour after the shader, when it is on.
+  [[nodiscard]] Color shaded(Color c) const;
+  void warn_once(const std::string& message);
+
+  SDL_Renderer* renderer_;
+  const SpriteBank* bank_;
+  SdlFontBook fonts_;
+  SdlTextCache text_cache_;
+  std::vector<TexturePtr> atlases_;
+  std::vector<bool> atlas_tried_;
+  std::map<int, TexturePtr> captures_;
+  TexturePtr buffer_;
+  int buffer_w_ = 0, buffer_h_ = 0;
+  bool shader_on_ = false;
+  Letterbox port_;
+  std::set<std::string> warned_;
+};
+
+}  // namespace hopland
