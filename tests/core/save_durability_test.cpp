@@ -84,7 +84,8 @@ std::filesystem::path save_dir(const TempDir& dir, const Scenario& scenario) {
 }
 
 void set_up(const TempDir& dir, const Scenario& scenario) {
-  if (scenario.old_text) write_text(save_dir(dir, scenario) / SaveStore::kFileName, *scenario.old_text);
+  if (scenario.old_text)
+    write_text(save_dir(dir, scenario) / SaveStore::kFileName, *scenario.old_text);
 }
 
 enum class Found { Old, New };
@@ -107,8 +108,8 @@ std::optional<Found> inspect(const std::filesystem::path& dir, const Scenario& s
   const bool exists = std::filesystem::exists(save, ignored);
   const Values values = exists ? load_values(dir) : Values{};
   if (exists && values == new_values(scenario)) return Found::New;
-  const bool old_intact = scenario.old_text ? exists && read_text(save) == *scenario.old_text
-                                            : !exists;
+  const bool old_intact =
+      scenario.old_text ? exists && read_text(save) == *scenario.old_text : !exists;
   if (old_intact) return Found::Old;
   ADD_FAILURE() << what << ": the save is neither the old one nor the new one:\n"
                 << (exists ? read_text(save) : std::string("(no file)"));
@@ -134,8 +135,8 @@ TEST(SaveDurability, AFailureAtAnyStepLeavesTheOldOrTheNewSaveAndTheNextCloseSav
     ASSERT_GE(steps, 5) << scenario.name;
     for (const bool from_then_on : {false, true}) {
       for (int k = 1; k <= steps; ++k) {
-        const std::string what = std::string(scenario.name) + (from_then_on ? ", from step " : ", step ") +
-                                 std::to_string(k);
+        const std::string what = std::string(scenario.name) +
+                                 (from_then_on ? ", from step " : ", step ") + std::to_string(k);
         TempDir dir;
         set_up(dir, scenario);
         const auto where = save_dir(dir, scenario);
@@ -152,11 +153,14 @@ TEST(SaveDurability, AFailureAtAnyStepLeavesTheOldOrTheNewSaveAndTheNextCloseSav
         store.close();
         EXPECT_TRUE(store.has_unsaved_changes()) << what;
         inspect(where, scenario, what);
-        // The values are still there, in memory and for the player.
+        // The values are still there, in memory and for the player, and the
+        // next close tries again: a passing fault is then over, a lasting
+        // one still keeps the save where it was.
         store.open();
         EXPECT_EQ(store.read_number(save_key::money, 0), 105) << what;
         store.close();
-        EXPECT_TRUE(store.has_unsaved_changes()) << what;
+        EXPECT_EQ(store.has_unsaved_changes(), from_then_on) << what;
+        inspect(where, scenario, what + ", second close");
 
         files.heal();
         store.open();
@@ -202,7 +206,8 @@ TEST(SaveDurability, AKillAtAnyStepOfASaveLeavesTheOldOrTheNewSave) {
   for (const Scenario& scenario : scenarios()) {
     bool finished = false;
     for (int k = 1; k <= 500 && !finished; ++k) {
-      const std::string what = std::string(scenario.name) + ", killed before step " + std::to_string(k);
+      const std::string what =
+          std::string(scenario.name) + ", killed before step " + std::to_string(k);
       TempDir dir;
       set_up(dir, scenario);
       const auto where = save_dir(dir, scenario);
