@@ -1,0 +1,17 @@
+#include "platform/fixed_step.hpp"
+
+#include <algorithm>
+
+namespace hopland {
+
+int FixedStep::frames_due(std::uint64_t elapsed_ticks, int fps) {
+  const auto rate = static_cast<std::uint64_t>(std::max(fps, 1));
+  // More than a second behind is a stall, not time the game owes.
+  budget_ += std::min(elapsed_ticks, frequency_) * rate;
+  const auto due = std::min<std::uint64_t>(budget_ / frequency_, kMaxCatchUp);
+  budget_ -= due * frequency_;
+  if (budget_ >= frequency_) budget_ %= frequency_;  // the rest of a stall is let go
+  return static_cast<int>(due);
+}
+
+}  // namespace hopland

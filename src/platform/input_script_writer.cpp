@@ -1,0 +1,80 @@
+#include "platform/input_script_writer.hpp"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+namespace hopland {
+
+namespace {
+
+// The shortest text that reads back as exactly the same double.
+std::string number(double v) {
+  if (!std::isfinite(v)) v = 0;
+  if (v == 0) v = 0;  // no "-0"
+  char buf[32];
+  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
+  return ec == std::errc() ? std::string(buf, end) : std::string("0");
+}
+
+std::string head(long frame) { return std::to_string(frame) + " "; }
+
+}  // namespace
+
+bool scriptable_key(Key key) { return static_cast<int>(key) <= static_cast<int>(Key::P); }
+
+std::optional<std::string> script_key_line(long frame, Key key, bool down) {
+  if (!scriptable_key(key)) return std::nullopt;
+  return head(frame) + "key " + key_name(key) + (down ? " down" : " up");
+}
+
+std::string script_pointer_line(long frame, double x, double y, PointerAction action, int id) {
+  const char* what = action == PointerAction::Down ? "down"
+                     : action == PointerAction::Up ? "up"
+                                                   : "move";
+  return head(frame) + "pointer " + number(x) + " " + number(y) + " " + what + " " +
+         std::to_string(id);
+}
+
+std::string script_pad_connect_line(long frame, int slot, bool connected) {
+  return head(frame) + "pad " + std::to_string(slot) + (connected ? " connect" : " disconnect");
+}
+
+std::string script_pad_button_line(long frame, int slot, int button, bool down) {
+  return head(frame) + "pad " + std::to_string(slot) + " button " + std::to_string(button) +
+         (down ? " down" : " up");
+}
+
+std::string script_pad_axis_line(long frame, int slot, double x) {
+  if (std::isnan(x)) x = 0;
+  return head(frame) + "pad " + std::to_string(slot) + " axis " + number(std::clamp(x, -1.0, 1.0));
+}
+
+InputScriptWriter::InputScriptWriter(const std::filesystem::path& file)
+    : out_(file, std::ios::binary | std::ios::trunc) {
+  line("# Hopland input recording: FRAME EVENT ...");
+}
+
+void InputScriptWriter::line(const std::string& text) {
+  if (!out_) return;
+  out_ << text << '\n';
+  out_.flush();
+}
+
+void InputScriptWriter::key(long frame, Key key, bool down) {
+  if (auto l = script_key_line(frame, key, down)) line(*l);
+}
+void InputScriptWriter::pointer(long frame, double x, double y, PointerAction action, int id) {
+  line(script_pointer_line(frame, x, y, action, id));
+}
+void InputScriptWriter::pad_connect(long frame, int slot, bool connected) {
+  line(script_pad_connect_line(frame, slot, connected));
+}
+void InputScriptWriter::pad_button(long frame, int slot, int button, bool down) {
+  line(script_pad_button_line(frame, slot, button, down));
+}
+void InputScriptWriter::pad_axis(long frame, int slot, double x) {
+  line(script_pad_axis_line(frame, slot, x));
+}
+
+}  // namespace hopland

@@ -1,0 +1,320 @@
+#include "platform/sdl/sdl_frame_renderer.hpp"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <iostream>
+
+namespace hopland {
+
+namespace {
+
+// Enough for every text of a busy screen, small enough to stay a few MB.
+constexpr std::size_t kTextCacheLines = 256;
+
+// The shader: a cool haze that multiplies every colour drawn between the
+// shader's on and off by (0.78, 0.86, 1.0), pushing the backdrops behind a
+// level towards blue and back in depth. A multiply is exactly what a colour
+// modulation does, so it rides on the tint of each draw call and works the
+// same on every renderer, the software one of screenshots included.
+constexpr double kHazeR = 0.78, kHazeG = 0.86, kHazeB = 1.0;
+
+std::uint8_t to_byte(double v) {
+  return static_cast<std::uint8_t>(std::clamp(std::lround(v), 0L, 255L));
+}
+
+// Opacity above 1 draws opaque.
+std::uint8_t alpha_byte(double alpha) { return to_byte(std::clamp(alpha, 0.0, 1.0) * 255.0); }
+
+// A rectangle whose edges are rounded to whole pixels, so that boxes sharing
+// an edge in units share it on screen too.
+SDL_FRect snapped(double left, double top, double right, double bottom) {
+  const double l = std::round(left), t = std::round(top);
+  const double r = std::round(right), b = std::round(bottom);
+  return SDL_FRect{static_cast<float>(l), static_cast<float>(t), static_cast<float>(r - l),
+                   static_cast<float>(b - t)};
+}
+
+std::vector<std::string> split_lines(const std::string& text) {
+  std::vector<std::string> lines(1);
+  for (char c : text) {
+    if (c == '#') lines.emplace_back();
+    else lines.back() += c;
+  }
+  return lines;
+}
+
+}  // namespace
+
+SdlFrameRenderer::SdlFrameRenderer(SDL_Renderer* renderer, const SpriteBank& bank,
+                                   const std::filesystem::path& data_dir)
+    : renderer_(renderer),
+      bank_(&bank),
+      fonts_(data_dir),
+      text_cache_(renderer, kTextCacheLines),
+      atlases_(bank.atlas_files.size()),
+      atlas_tried_(bank.atlas_files.size(), false) {}
+
+void SdlFrameRenderer::warn_once(const std::string& message) {
+  if (warned_.insert(message).second) std::cerr << "hopland: " << message << '\n';
+}
+
+void SdlFrameRenderer::drop_textures() {
+  text_cache_.clear();
+  for (auto& a : atlases_) a.reset();
+  std::fill(atlas_tried_.begin(), atlas_tried_.end(), false);
+  captures_.clear();
+  buffer_.reset();
+  buffer_w_ = buffer_h_ = 0;
+}
+
+Letterbox SdlFrameRenderer::letterbox_of(const Frame& frame, int out_w, int out_h) {
+  int pw = frame.port_w, ph = frame.port_h;
+  if (pw <= 0 || ph <= 0) {
+    pw = static_cast<int>(std::lround(frame.view.width()));
+    ph = static_cast<int>(std::lround(frame.view.height()));
+  }
+  return fit_letterbox(pw, ph, out_w, out_h);
+}
+
+SDL_Texture* SdlFrameRenderer::buffer(int w, int h) {
+  if (!SDL_RenderTargetSupported(renderer_)) return nullptr;
+  if (buffer_ && buffer_w_ == w && buffer_h_ == h) return buffer_.get();
+  buffer_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                  w, h));
+  if (!buffer_) {
+    warn_once(std::string("no full-screen buffer, drawing straight to the screen: ") +
+              SDL_GetError());
+    return nullptr;
+  }
+  SDL_SetTextureBlendMode(buffer_.get(), SDL_BLENDMODE_NONE);
+  buffer_w_ = w;
+  buffer_h_ = h;
+  return buffer_.get();
+}
+
+bool SdlFrameRenderer::render(const Frame& frame) {
+  int out_w = 0, out_h = 0;
+  SDL_GetRendererOutputSize(renderer_, &out_w, &out_h);
+  if (out_w <= 0 || out_h <= 0) return false;
+  if (!frame.drawn) {
+    // The buffer still holds the last picture; straight drawing has nothing
+    // to show again, so the screen keeps what it was last given.
+    if (!buffer_ || buffer_w_ != out_w || buffer_h_ != out_h) return false;
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderCopy(renderer_, buffer_.get(), nullptr, nullptr);
+    return true;
+  }
+  SDL_Texture* target = frame.use_buffer ? buffer(out_w, out_h) : nullptr;
+  if (!target) {
+    buffer_.reset();  // a stale buffer must never come back on a skipped frame
+    buffer_w_ = buffer_h_ = 0;
+  }
+  SDL_SetRenderTarget(renderer_, target);
+  draw(frame, out_w, out_h);
+  if (target) {
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderCopy(renderer_, target, nullptr, nullptr);
+  }
+  return true;
+}
+
+void SdlFrameRenderer::draw(const Frame& frame, int out_w, int out_h) {
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);  // the letterbox bars
+  port_ = letterbox_of(frame, out_w, out_h);
+  const SDL_Rect clip{port_.x, port_.y, port_.w, port_.h};
+  SDL_RenderSetClipRect(renderer_, &clip);
+  SDL_SetRenderDrawColor(renderer_, frame.background.r, frame.background.g, frame.background.b,
+                         255);
+  SDL_RenderFillRect(renderer_, &clip);
+
+  Layer room;
+  room.view_w = frame.view.width() > 0 ? frame.view.width() : port_.w;
+  room.view_h = frame.view.height() > 0 ? frame.view.height() : port_.h;
+  room.origin_x = frame.view.left;
+  room.origin_y = frame.view.top;
+  room.base_x = port_.x;
+  room.base_y = port_.y;
+  room.scale_x = port_.w / room.view_w;
+  room.scale_y = port_.h / room.view_h;
+  Layer screen = room;
+  screen.origin_x = screen.origin_y = 0;
+
+  shader_on_ = false;
+  draw_list(frame.room, room);
+  draw_list(frame.screen, screen);
+  shader_on_ = false;
+  SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void SdlFrameRenderer::draw_list(const std::vector<DrawCmd>& list, const Layer& layer) {
+  for (const DrawCmd& cmd : list) {
+    if (const auto* s = std::get_if<DrawSpriteCmd>(&cmd)) draw_sprite(*s, layer);
+    else if (const auto* r = std::get_if<DrawRectCmd>(&cmd)) draw_rect(*r, layer);
+    else if (const auto* t = std::get_if<DrawTextCmd>(&cmd)) draw_text(*t, layer);
+    else if (const auto* sh = std::get_if<ShaderCmd>(&cmd)) shader_on_ = sh->on;
+    else if (const auto* c = std::get_if<CaptureCmd>(&cmd)) capture(c->slot);
+    else if (const auto* d = std::get_if<DrawCaptureCmd>(&cmd)) draw_capture(*d, layer);
+  }
+}
+
+Color SdlFrameRenderer::shaded(Color c) const {
+  if (!shader_on_) return c;
+  return Color{to_byte(c.r * kHazeR), to_byte(c.g * kHazeG), to_byte(c.b * kHazeB)};
+}
+
+SDL_Texture* SdlFrameRenderer::atlas(int index) {
+  if (index < 0 || index >= static_cast<int>(atlases_.size())) return nullptr;
+  if (!atlas_tried_[index]) {
+    atlas_tried_[index] = true;
+    const std::string& file = bank_->atlas_files[index];
+    SurfacePtr image(IMG_Load(file.c_str()));
+    if (!image) {
+      warn_once(file + ": cannot load the atlas image: " + IMG_GetError());
+      return nullptr;
+    }
+    atlases_[index].reset(SDL_CreateTextureFromSurface(renderer_, image.get()));
+    if (!atlases_[index]) {
+      warn_once(file + ": cannot make a texture of the atlas: " + SDL_GetError());
+      return nullptr;
+    }
+    SDL_SetTextureBlendMode(atlases_[index].get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(atlases_[index].get(), SDL_ScaleModeLinear);
+  }
+  return atlases_[index].get();
+}
+
+void SdlFrameRenderer::draw_sprite(const DrawSpriteCmd& cmd, const Layer& layer) {
+  if (cmd.sprite < 0 || cmd.sprite >= bank_->size()) return;
+  const Sprite& sprite = bank_->get(cmd.sprite);
+  const int count = static_cast<int>(sprite.frames.size());
+  const std::uint8_t alpha = alpha_byte(cmd.alpha);
+  if (count == 0 || alpha == 0 || cmd.xscale == 0 || cmd.yscale == 0) return;
+  const SpriteFrame& f = sprite.frames[((cmd.frame % count) + count) % count];
+  SDL_Texture* texture = atlas(f.atlas);
+  if (!texture || f.w <= 0 || f.h <= 0) return;
+
+  // A negative scale mirrors the art about its origin: the flipped image is
+  // placed so that the origin, seen from the other side, is where it drew.
+  const bool flip_x = cmd.xscale < 0, flip_y = cmd.yscale < 0;
+  const double ax = std::abs(cmd.xscale) * layer.scale_x;
+  const double ay = std::abs(cmd.yscale) * layer.scale_y;
+  const double ox = flip_x ? f.w - sprite.origin_x : sprite.origin_x;
+  const double oy = flip_y ? f.h - sprite.origin_y : sprite.origin_y;
+  const double px = layer.px(cmd.x), py = layer.py(cmd.y);
+  const SDL_FRect dst = snapped(px - ox * ax, py - oy * ay, px + (f.w - ox) * ax,
+                                py + (f.h - oy) * ay);
+  if (dst.w <= 0 || dst.h <= 0) return;
+  const SDL_Rect src{f.x, f.y, f.w, f.h};
+  const SDL_FPoint centre{static_cast<float>(px - dst.x), static_cast<float>(py - dst.y)};
+  const int flip = (flip_x ? SDL_FLIP_HORIZONTAL : 0) | (flip_y ? SDL_FLIP_VERTICAL : 0);
+
+  const Color tint = shaded(cmd.tint);
+  SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+  SDL_SetTextureAlphaMod(texture, alpha);
+  // SDL turns clockwise on a y-down screen; the game's angles turn the other way.
+  SDL_RenderCopyExF(renderer_, texture, &src, &dst, -cmd.angle, &centre,
+                    static_cast<SDL_RendererFlip>(flip));
+}
+
+void SdlFrameRenderer::draw_rect(const DrawRectCmd& cmd, const Layer& layer) {
+  const std::uint8_t alpha = alpha_byte(cmd.alpha);
+  if (alpha == 0 || cmd.box.empty()) return;
+  const SDL_FRect r = snapped(layer.px(cmd.box.left), layer.py(cmd.box.top),
+                              layer.px(cmd.box.right), layer.py(cmd.box.bottom));
+  if (r.w <= 0 || r.h <= 0) return;
+  const Color c = shaded(cmd.color);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, alpha);
+  const SDL_Rect rect{static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.w),
+                      static_cast<int>(r.h)};
+  if (cmd.outline) SDL_RenderDrawRect(renderer_, &rect);
+  else SDL_RenderFillRect(renderer_, &rect);
+}
+
+void SdlFrameRenderer::draw_text(const DrawTextCmd& cmd, const Layer& layer) {
+  const std::uint8_t alpha = alpha_byte(cmd.alpha);
+  if (alpha == 0 || cmd.text.empty() || cmd.scale <= 0) return;
+  // Glyphs are rendered at the size they take on the display, so a text on
+  // a large screen is as sharp as on a small one; the small remainder of
+  // rounding to a whole pixel size is taken up by stretching.
+  const double wanted = fonts_.role(cmd.font).size * cmd.scale * layer.scale_y;
+  const int pixel_size = static_cast<int>(std::lround(wanted));
+  if (pixel_size < 1) return;
+  std::string font_key;
+  TTF_Font* font = fonts_.open(cmd.font, pixel_size, &font_key);
+  if (!font) return;
+  const double stretch_y = wanted / pixel_size;
+  const double stretch_x = stretch_y * layer.scale_x / layer.scale_y;
+
+  const std::vector<std::string> lines = split_lines(cmd.text);
+  const double line_h = TTF_FontLineSkip(font) * stretch_y;
+  const double total_h = line_h * static_cast<double>(lines.size());
+  const double px = layer.px(cmd.x), py = layer.py(cmd.y);
+  double top = py;
+  if (cmd.valign == VAlign::Middle) top -= total_h / 2;
+  if (cmd.valign == VAlign::Bottom) top -= total_h;
+
+  const Color c = shaded(cmd.color);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const SdlTextCache::Line* line = text_cache_.line(font, font_key, lines[i]);
+    if (!line) continue;
+    const double w = line->w * stretch_x, h = line->h * stretch_y;
+    double left = px;
+    if (cmd.halign == HAlign::Center) left -= w / 2;
+    if (cmd.halign == HAlign::Right) left -= w;
+    const double y = top + line_h * static_cast<double>(i);
+    const SDL_FRect dst = snapped(left, y, left + w, y + h);
+    SDL_SetTextureColorMod(line->texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(line->texture, alpha);
+    SDL_RenderCopyF(renderer_, line->texture, nullptr, &dst);
+  }
+}
+
+void SdlFrameRenderer::capture(int slot) {
+  if (port_.w <= 0 || port_.h <= 0) return;
+  SurfacePtr pixels(SDL_CreateRGBSurfaceWithFormat(0, port_.w, port_.h, 32,
+                                                   SDL_PIXELFORMAT_ARGB8888));
+  if (!pixels) return;
+  const SDL_Rect area{port_.x, port_.y, port_.w, port_.h};
+  if (SDL_RenderReadPixels(renderer_, &area, SDL_PIXELFORMAT_ARGB8888, pixels->pixels,
+                           pixels->pitch) != 0) {
+    warn_once(std::string("cannot capture the screen: ") + SDL_GetError());
+    return;
+  }
+  // The picture is opaque wherever it came from; some screens read back
+  // without an alpha channel.
+  for (int y = 0; y < pixels->h; ++y) {
+    auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(pixels->pixels) +
+                                                 static_cast<std::ptrdiff_t>(y) * pixels->pitch);
+    for (int x = 0; x < pixels->w; ++x) row[x] |= 0xFF000000u;
+  }
+  TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, pixels.get()));
+  if (!texture) return;
+  SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+  captures_[slot] = std::move(texture);
+}
+
+void SdlFrameRenderer::draw_capture(const DrawCaptureCmd& cmd, const Layer& layer) {
+  auto it = captures_.find(cmd.slot);
+  const std::uint8_t alpha = alpha_byte(cmd.alpha);
+  if (it == captures_.end() || alpha == 0 || cmd.xscale == 0 || cmd.yscale == 0) return;
+  const double x0 = layer.px(cmd.x), y0 = layer.py(cmd.y);
+  const double x1 = x0 + layer.view_w * cmd.xscale * layer.scale_x;
+  const double y1 = y0 + layer.view_h * cmd.yscale * layer.scale_y;
+  const SDL_FRect dst = snapped(std::min(x0, x1), std::min(y0, y1), std::max(x0, x1),
+                                std::max(y0, y1));
+  const int flip = (cmd.xscale < 0 ? SDL_FLIP_HORIZONTAL : 0) |
+                   (cmd.yscale < 0 ? SDL_FLIP_VERTICAL : 0);
+  const Color c = shaded(kWhite);
+  SDL_SetTextureColorMod(it->second.get(), c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(it->second.get(), alpha);
+  SDL_RenderCopyExF(renderer_, it->second.get(), nullptr, &dst, 0, nullptr,
+                    static_cast<SDL_RendererFlip>(flip));
+}
+
+}  // namespace hopland
