@@ -69,7 +69,7 @@ TEST(SpriteAtlasLoader, ReportsEachFaultWithItsFileAndKeepsTheGoodSprites) {
         << c.file << ": " << c.fault;
   EXPECT_THAT(errors, SizeIs(std::size(cases)));
 
-  // only c_good's sound sprite made it, from the first (and only) page added
+  // only c_good's sound sprite made it; e_duplicate still brings its page
   EXPECT_EQ(bank.size(), 1);
   const Sprite& star = bank.get(bank.id("star"));
   EXPECT_EQ(star.frames[0].x, 8);
