@@ -1,6 +1,9 @@
 #include "app/game_assembly.hpp"
 
+#include <iostream>
+
 #include "core/room_catalogue.hpp"
+#include "core/save_store.hpp"
 #include "app/register_types.hpp"
 #include "app/load_art.hpp"
 
@@ -40,6 +43,20 @@ GameSetup make_setup(const CommandLine& cl, const std::filesystem::path& data_di
   setup.room_order = room_catalogue();
   if (cl.room_file) setup.room_files.emplace_back(first_room(cl), *cl.room_file);
   return setup;
+}
+
+std::unique_ptr<Game> assemble_game(const CommandLine& cl, const std::filesystem::path& data_dir,
+                                    const std::filesystem::path& save_dir,
+                                    GameServicesBundle services) {
+  std::error_code ec;
+  std::filesystem::create_directories(save_dir, ec);
+  std::vector<std::string> art_errors;
+  SpriteBank bank = load_art(data_dir, art_errors);
+  for (const auto& e : art_errors) std::cerr << "hopland: " << e << '\n';
+  auto game = std::make_unique<Game>(make_setup(cl, data_dir, save_dir), make_type_registry(),
+                                     std::move(bank), services);
+  game->provide(std::make_shared<SaveStore>(save_dir));
+  return game;
 }
 
 std::string first_room(const CommandLine& cl) {

@@ -23,6 +23,12 @@ SpriteBank load_art(const std::filesystem::path& data_dir, std::vector<std::stri
 GameSetup make_setup(const CommandLine& cl, const std::filesystem::path& data_dir,
                      const std::filesystem::path& save_dir);
 
+// The game both runners share: the art loaded (its problems printed), the
+// save store of save_dir handed in (the folder made when missing).
+std::unique_ptr<Game> assemble_game(const CommandLine& cl, const std::filesystem::path& data_dir,
+                                    const std::filesystem::path& save_dir,
+                                    GameServicesBundle services);
+
 // The first room to build: --room, the --room-file's name, or StartRoom.
 std::string first_room(const CommandLine& cl);
 

@@ -7,8 +7,7 @@
 #include "app/dump.hpp"
 #include "app/game_assembly.hpp"
 #include "app/headless_audio.hpp"
-#include "app/screenshots.hpp"
-#include "core/save_store.hpp"
+#include "platform/screenshot.hpp"
 #include "platform/input_script.hpp"
 #include "platform/room.hpp"
 
@@ -65,20 +64,12 @@ int run_headless(const CommandLine& cl, const char* argv0) {
   }
   const auto data_dir = find_data_dir(cl, argv0);
   TempDir temp;
-  std::filesystem::path save_dir = cl.save_dir ? *cl.save_dir : temp.path();
-  std::error_code ec;
-  std::filesystem::create_directories(save_dir, ec);
-
-  std::vector<std::string> art_errors;
-  SpriteBank bank = load_art(data_dir, art_errors);
-  for (const auto& e : art_errors) std::cerr << "hopland: " << e << '\n';
-
+  const std::filesystem::path save_dir = cl.save_dir ? *cl.save_dir : temp.path();
   HeadlessAudio audio(data_dir);
   ManualClock clock;
   ScriptedDialogs dialogs;
-  Game game(make_setup(cl, data_dir, save_dir), make_type_registry(), bank,
-            GameServicesBundle{&audio, &clock, &dialogs});
-  game.provide(std::make_shared<SaveStore>(save_dir));
+  auto owned = assemble_game(cl, data_dir, save_dir, GameServicesBundle{&audio, &clock, &dialogs});
+  Game& game = *owned;
   if (!game.start_room(first_room(cl))) return 2;
 
   long frames = 1;
@@ -116,7 +107,7 @@ int run_headless(const CommandLine& cl, const char* argv0) {
     for (const auto& shot : cl.screenshots)
       if (shot.frame == f) {
         std::string error;
-        if (!save_screenshot_png(game.frame(), game.sprites(), data_dir, shot.file, &error)) {
+        if (!save_screenshot(game.frame(), game.sprites(), data_dir, shot.file, &error)) {
           std::cerr << "hopland: screenshot " << shot.file.string() << ": " << error << '\n';
           status = 2;
         }
