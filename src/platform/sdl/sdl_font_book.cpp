@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
-#include <iostream>
 #include <nlohmann/json.hpp>
 #include <sstream>
+
+#include "platform/sdl/sdl_warnings.hpp"
 
 namespace hopland {
 
@@ -28,10 +29,6 @@ SdlFontBook::SdlFontBook(const std::filesystem::path& data_dir)
 SdlFontBook::~SdlFontBook() {
   open_.clear();  // every face closes before the library does
   if (ttf_ready_) TTF_Quit();
-}
-
-void SdlFontBook::warn_once(const std::string& message) {
-  if (warned_.insert(message).second) std::cerr << "hopland: " << message << '\n';
 }
 
 void SdlFontBook::read_list(const std::filesystem::path& file) {

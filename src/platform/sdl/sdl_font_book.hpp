@@ -36,7 +36,6 @@ class SdlFontBook {
 
  private:
   void read_list(const std::filesystem::path& file);
-  void warn_once(const std::string& message);
   TTF_Font* open_file(const std::string& file, int pixel_size);
 
   bool ttf_ready_ = false;
@@ -44,7 +43,6 @@ class SdlFontBook {
   std::map<std::string, FontRole> roles_;
   std::map<std::pair<std::string, int>, FontPtr> open_;
   std::set<std::string> unusable_files_;
-  std::set<std::string> warned_;
 };
 
 }  // namespace hopland

@@ -4,7 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iostream>
+
+#include "platform/sdl/sdl_warnings.hpp"
 
 namespace hopland {
 
@@ -56,10 +57,6 @@ SdlFrameRenderer::SdlFrameRenderer(SDL_Renderer* renderer, const SpriteBank& ban
       atlases_(bank.atlas_files.size()),
       atlas_tried_(bank.atlas_files.size(), false) {}
 
-void SdlFrameRenderer::warn_once(const std::string& message) {
-  if (warned_.insert(message).second) std::cerr << "hopland: " << message << '\n';
-}
-
 void SdlFrameRenderer::drop_textures() {
   text_cache_.clear();
   for (auto& a : atlases_) a.reset();
@@ -94,11 +91,11 @@ SDL_Texture* SdlFrameRenderer::buffer(int w, int h) {
   return buffer_.get();
 }
 
-bool SdlFrameRenderer::render(const Frame& frame) {
+bool SdlFrameRenderer::render(const Frame& frame, bool even_if_skipped) {
   int out_w = 0, out_h = 0;
   SDL_GetRendererOutputSize(renderer_, &out_w, &out_h);
   if (out_w <= 0 || out_h <= 0) return false;
-  if (!frame.drawn) {
+  if (!frame.drawn && !even_if_skipped) {
     // The buffer still holds the last picture; straight drawing has nothing
     // to show again, so the screen keeps what it was last given.
     if (!buffer_ || buffer_w_ != out_w || buffer_h_ != out_h) return false;

@@ -34,7 +34,8 @@ class SdlFrameRenderer {
   // buffer when the frame asks for it. A frame that was not drawn shows the
   // buffered picture again when there is one. Returns whether there is a new
   // picture to present; without one the last presented picture must stay.
-  bool render(const Frame& frame);
+  // `even_if_skipped` draws a skipped frame's list all the same (screenshots).
+  bool render(const Frame& frame, bool even_if_skipped = false);
 
   // Draws the frame onto the current render target, `out_w` x `out_h` pixels.
   void draw(const Frame& frame, int out_w, int out_h);
@@ -69,7 +70,6 @@ class SdlFrameRenderer {
   SDL_Texture* buffer(int w, int h);
   // The colour after the shader, when it is on.
   [[nodiscard]] Color shaded(Color c) const;
-  void warn_once(const std::string& message);
 
   SDL_Renderer* renderer_;
   const SpriteBank* bank_;
@@ -82,7 +82,6 @@ class SdlFrameRenderer {
   int buffer_w_ = 0, buffer_h_ = 0;
   bool shader_on_ = false;
   Letterbox port_;
-  std::set<std::string> warned_;
 };
 
 }  // namespace hopland
