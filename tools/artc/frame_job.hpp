@@ -20,6 +20,8 @@ struct SvgDraw {
   std::vector<std::string> hidden;
   Affine transform;
   std::string shown;  // the frame group this draw is for; it must exist in the SVG
+  // The size the SVG is fitted into before `transform`; 0 means the frame size.
+  double view_width = 0, view_height = 0;
 };
 
 // Everything drawn into one frame, back to front.

@@ -83,15 +83,17 @@ Image FrameRenderer::render(const FrameJob& job, int width, int height) {
   try {
     for (const auto& draw : job.draws) {
       Handle& h = handle(draw);
-      if ((h.width != width || h.height != height) && size_warned_.insert(draw.svg).second)
+      const double view_w = draw.view_width > 0 ? draw.view_width : width;
+      const double view_h = draw.view_height > 0 ? draw.view_height : height;
+      if ((h.width != view_w || h.height != view_h) && size_warned_.insert(draw.svg).second)
         std::cerr << "warning: " << draw.svg.string() << ": SVG size " << h.width << "x" << h.height
-                  << " differs from the frame size " << width << "x" << height
+                  << " differs from the frame size " << view_w << "x" << view_h
                   << "; it is scaled to fit\n";
       const auto& t = draw.transform;
       cairo_matrix_t m{t.xx, t.yx, t.xy, t.yy, t.x0, t.y0};
       cairo_save(cr);
       cairo_set_matrix(cr, &m);
-      RsvgRectangle viewport{0, 0, static_cast<double>(width), static_cast<double>(height)};
+      RsvgRectangle viewport{0, 0, view_w, view_h};
       GError* error = nullptr;
       if (!rsvg_handle_render_document(h.rsvg, cr, &viewport, &error)) {
         fault = error ? error->message : "render failed";

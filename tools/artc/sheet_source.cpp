@@ -36,7 +36,7 @@ std::filesystem::path existing_svg(const Fields& f, const std::filesystem::path&
 
 SpriteSource read_sprite(const std::string& name, const Fields& f, const std::filesystem::path& dir,
                          RigCache& rigs) {
-  f.only({"size", "origin", "box", "frames", "svg", "frame_ids", "rig", "animation", "parts", "trim"});
+  f.only({"size", "origin", "box", "frames", "svg", "frame_ids", "rig", "animation", "parts", "trim", "pad"});
   if (!is_snake_case(name)) f.fail("sprite names are lower snake case");
   SpriteSource s;
   s.name = name;
@@ -111,6 +111,23 @@ SpriteSource read_sprite(const std::string& name, const Fields& f, const std::fi
       s.frames.push_back(rig_frame(*rig, anim, i, f.has("parts") ? &only : nullptr));
   }
   if (f.has("parts") && !f.has("rig")) f.fail("parts", "only with \"rig\"");
+  if (f.has("pad")) {
+    // room around the art for parts that swing past the frame's edge; the
+    // frame grows on every side and origin and box move with the art
+    const int pad = f.integer("pad");
+    if (pad < 0 || pad > 512) f.fail("pad", "expected 0..512");
+    for (auto& frame : s.frames)
+      for (auto& draw : frame.draws) {
+        draw.view_width = s.width;
+        draw.view_height = s.height;
+        draw.transform = Affine::compose(draw.transform, Affine{1, 0, 0, 1, double(pad), double(pad)});
+      }
+    s.width += 2 * pad;
+    s.height += 2 * pad;
+    s.origin_x += pad;
+    s.origin_y += pad;
+    for (int i = 0; i < 4; ++i) s.box[i] += pad;
+  }
   return s;
 }
 
