@@ -1,0 +1,38 @@
+#include "core/register_core_types.hpp"
+
+#include "core/dev_room_link.hpp"
+#include "core/display_init.hpp"
+#include "core/fade_in.hpp"
+#include "core/fade_out.hpp"
+#include "core/frame_skip_governor.hpp"
+#include "core/game_start.hpp"
+#include "core/level_music.hpp"
+#include "core/menu_music.hpp"
+#include "core/mute.hpp"
+#include "core/mute_settings.hpp"
+#include "core/room_title.hpp"
+#include "core/scrolling_backdrop.hpp"
+#include "core/shader_markers.hpp"
+#include "core/transition.hpp"
+
+namespace hopland {
+
+void register_core_types(TypeRegistry& t) {
+  t.add<GameStart>("GameStart");
+  t.add<DisplayInit>("DisplayInit");
+  t.add<Transition>("Transition", Kind::Transition);
+  t.add<FadeIn>("FadeIn");
+  t.add<FadeOut>("FadeOut");
+  t.add<ScrollingBackdrop>("ScrollingBackdrop");
+  t.add<ShaderBegin>("ShaderBegin");
+  t.add<ShaderEnd>("ShaderEnd");
+  t.add<LevelMusic>("LevelMusic");
+  t.add<MenuMusic>("MenuMusic");
+  t.add<MuteSettings>("MuteSettings", std::nullopt, std::nullopt, "mute_toggle");
+  t.add<Mute>("Mute", std::nullopt, std::nullopt, "mute_toggle");
+  t.add<FrameSkipGovernor>("FrameSkipGovernor", Kind::FrameSkipGovernor);
+  t.add<RoomTitle>("RoomTitle");
+  t.add<DevRoomLink>("DevRoomLink");
+}
+
+}  // namespace hopland
