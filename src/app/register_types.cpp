@@ -1,13 +1,17 @@
 #include "app/register_types.hpp"
 
+#include "level/register_marker_types.hpp"
 #include "core/register_core_types.hpp"
 #include "platform/terrain.hpp"
+#include "player/register_player_types.hpp"
 
 namespace hopland {
 
 void register_all_types(TypeRegistry& types) {
   register_runtime_types(types);
   register_core_types(types);
+  register_marker_types(types);
+  register_player_types(types);
 }
 
 }  // namespace hopland

@@ -1,0 +1,42 @@
+// The heads-up display of a level room: score in the middle, coins on the
+// right, and on the left the lives of a classic run or the level's best
+// score in single-level mode.
+#include <cmath>
+
+#include "core/game_state.hpp"
+#include "core/level_numbers.hpp"
+#include "level/level_control.hpp"
+#include "platform/room.hpp"
+
+namespace hopland {
+
+namespace {
+constexpr const char* kHudFont = "font_cookies";
+constexpr double kTop = 2;    // below the view's top edge
+constexpr double kSide = 20;  // from the view's left and right edges
+
+// Counters are whole numbers, shown without separators.
+std::string whole(double v) { return std::to_string(std::llround(v)); }
+}  // namespace
+
+bool LevelControl::shows_hud() const { return is_level_room(room().name()); }
+
+LevelControl::HudTexts LevelControl::hud_texts() const {
+  const GameState& s = game_state();
+  HudTexts t;
+  t.score = "Score:" + whole(s.score);
+  t.coins = "Coins:" + whole(s.coins);
+  t.left = easy == 1 ? "Highscore: " + whole(best_score) : "Lives: " + whole(s.lives);
+  return t;
+}
+
+void LevelControl::draw_screen(Canvas& canvas) {
+  if (!shows_hud() || hud_alpha <= 0) return;
+  const HudTexts t = hud_texts();
+  const double w = room().view.w;
+  canvas.shadowed_text(kHudFont, t.score, w / 2, kTop, HAlign::Center, VAlign::Top, hud_alpha);
+  canvas.shadowed_text(kHudFont, t.coins, w - kSide, kTop, HAlign::Right, VAlign::Top, hud_alpha);
+  canvas.shadowed_text(kHudFont, t.left, kSide, kTop, HAlign::Left, VAlign::Top, hud_alpha);
+}
+
+}  // namespace hopland

@@ -1,0 +1,40 @@
+// Keeping a long level cheap on a phone: only the stretch around the camera
+// is alive. A few kinds must act wherever they are: the pause icon and the
+// on-screen controls, the bouncing used blocks, the piranhas (whose presence
+// changes how stomping works) and the turnaround markers that moving
+// platforms steer by.
+#include "core/game_state.hpp"
+#include "platform/room.hpp"
+#include "player/named_fields.hpp"
+#include "player/player.hpp"
+
+namespace hopland {
+
+namespace {
+constexpr double kWindowBehind = 600;  // left of the view, and above the room
+constexpr double kWindowWidth = 3000;
+constexpr double kReviveClearing = 1000;  // side of the square cleared round a revived player
+constexpr Kind kAlwaysOn[] = {Kind::Pause, Kind::Controls, Kind::EmptyBlock, Kind::Piranha,
+                              Kind::Turnaround};
+}  // namespace
+
+void Player::activity_window() {
+  if (game_state().pausa != 0) return;
+  Room& r = room();
+  r.deactivate_all(this);
+  const double left = r.view.x - kWindowBehind;
+  r.activate_region(Box{left, -kWindowBehind, left + kWindowWidth, r.height});
+  for (Kind k : kAlwaysOn) r.activate_kind(k);
+}
+
+void Player::revive_clean_up() {
+  const double h = kReviveClearing / 2;
+  room().activate_region(Box{x - h, y - h, x + h, y + h});
+  // the revived player starts in a cleared area
+  for (Instance* enemy : room().all(Kind::Enemy)) {
+    write_field(*enemy, "death", 1);
+    write_field(*enemy, "dead", 1);
+  }
+}
+
+}  // namespace hopland

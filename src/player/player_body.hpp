@@ -1,0 +1,19 @@
+#pragma once
+#include <string>
+
+#include "platform/geometry.hpp"
+
+namespace hopland {
+
+// The player's collision box in art units, before the drawing scale (0.5 big,
+// 0.4 small), around the middle of the feet. The character art is drawn on a
+// 256 × 256 frame with the feet's middle at (128, 256); the box covers the
+// torso and legs, narrower than the arms so that the player slips past
+// corners the way its silhouette suggests.
+inline constexpr Box kPlayerArtBox{-30, -180, 30, 0};
+
+// The art of one layer of a character in one pose: "char2_body_run".
+// Characters are 1 to 4; poses "idle", "run", "jump", "dead".
+std::string character_sprite(int character, const char* layer, const char* pose);
+
+}  // namespace hopland

@@ -1,0 +1,86 @@
+// What the player does to the things it touches, and what they do to it:
+// enemies, springs, blocks struck from below and the platforms that carry it.
+// Those objects are reached only by their kind and their named fields.
+#include "core/game_state.hpp"
+#include "platform/room.hpp"
+#include "player/named_fields.hpp"
+#include "player/player.hpp"
+
+namespace hopland {
+
+namespace {
+constexpr double kStompScore = 200;
+constexpr double kSpringFrameSpeed = 0.5;
+constexpr double kBlockPop = -5;
+// How far below the feet a horizontal platform still carries the player.
+constexpr double kRideReachH = 15;
+}  // namespace
+
+void Player::contact_enemy() {
+  // One enemy a frame; another one overlapping is met in a later frame.
+  Instance* enemy = room().overlapping(*this, Kind::Enemy);
+  if (!enemy) return;
+  // A piranha anywhere in the room lets the player stomp even while rising,
+  // so that its leap from the pipe can be met from above.
+  if (enemy->y > y && (vsp > 0 || room().exists(Kind::Piranha))) {
+    write_field(*enemy, "death", 1);
+    game_state().score += kStompScore;
+    vsp = jumpsp / 2;
+    thrown = 1;
+  } else if (damaged == 0 && invincible == 0) {
+    audio().play("sfx_damage", false);
+    hp -= 1;
+    shoot = 0;
+    damaged = 1;
+    set_countdown(kDamageCountdown, kHitImmunityFrames);
+  }
+  if (invincible == 1) {
+    write_field(*enemy, "death", 1);
+    game_state().score += kStompScore;
+    vsp = jumpsp / 4;
+    thrown = 1;
+  }
+}
+
+void Player::contact_spring() {
+  Instance* spring = room().overlapping(*this, Kind::Spring);
+  if (!spring) return;
+  spring->frame = 0;
+  spring->frame_speed = kSpringFrameSpeed;
+  audio().play("sfx_spring", false);
+  vsp = jumpsp * 1.5;
+  thrown = 1;
+  jumps_used = jumps;
+}
+
+void Player::pop_from_block() {
+  // A block bouncing under the feet throws the player up.
+  Instance* block = room().overlapping(*this, Kind::Block, 0, 1);
+  if (block && read_field(*block, "breakbrick").value_or(0) == 1) {
+    vsp = kBlockPop;
+    thrown = 1;
+  }
+}
+
+void Player::strike_block(Instance& block) { write_field(block, "breakbrick", 1); }
+
+void Player::ride_platforms() {
+  if (room().exists(Kind::MovingPlatformH)) {
+    speed_x = 0;
+    if (room().overlaps(*this, Kind::MovingPlatformH, 0, kRideReachH))
+      if (Instance* p = room().nearest(Kind::MovingPlatformH, x, y))
+        speed_x = read_field(*p, "xmov").value_or(0);
+  }
+  if (room().exists(Kind::MovingPlatformV)) {
+    if (room().overlaps(*this, Kind::MovingPlatformV, 0, 1)) {
+      Instance* p = room().nearest(Kind::MovingPlatformV, x, y);
+      speed_y = p ? read_field(*p, "ymov").value_or(0) : 0;
+      grav = 0;
+    } else {
+      speed_y = 0;
+      grav = kGravity;
+    }
+  }
+}
+
+}  // namespace hopland
