@@ -22,8 +22,8 @@ namespace hopland {
 [[nodiscard]] std::optional<std::string> script_key_line(long frame, Key key, bool down);
 
 enum class PointerAction { Down, Move, Up };
-[[nodiscard]] std::string script_pointer_line(long frame, double x, double y,
-                                              PointerAction action, int id);
+[[nodiscard]] std::string script_pointer_line(long frame, double x, double y, PointerAction action,
+                                              int id);
 [[nodiscard]] std::string script_pad_connect_line(long frame, int slot, bool connected);
 [[nodiscard]] std::string script_pad_button_line(long frame, int slot, int button, bool down);
 // The left stick's horizontal value, clamped to -1 .. 1.

@@ -27,10 +27,12 @@ inline Letterbox fit_letterbox(int port_w, int port_h, int out_w, int out_h) {
   if (lhs == rhs) return {0, 0, out_w, out_h};
   if (lhs > rhs) {  // output wider than the port: bars left and right
     box.h = out_h;
-    box.w = std::max(1, static_cast<int>(std::lround(static_cast<double>(out_h) * port_w / port_h)));
+    box.w =
+        std::max(1, static_cast<int>(std::lround(static_cast<double>(out_h) * port_w / port_h)));
   } else {  // output taller: bars above and below
     box.w = out_w;
-    box.h = std::max(1, static_cast<int>(std::lround(static_cast<double>(out_w) * port_h / port_w)));
+    box.h =
+        std::max(1, static_cast<int>(std::lround(static_cast<double>(out_w) * port_h / port_w)));
   }
   box.x = (out_w - box.w) / 2;
   box.y = (out_h - box.h) / 2;

@@ -19,8 +19,7 @@ const FontRole& SdlFontBook::fallback() {
   return kFallback;
 }
 
-SdlFontBook::SdlFontBook(const std::filesystem::path& data_dir)
-    : fonts_dir_(data_dir / "fonts") {
+SdlFontBook::SdlFontBook(const std::filesystem::path& data_dir) : fonts_dir_(data_dir / "fonts") {
   ttf_ready_ = TTF_Init() == 0;
   if (!ttf_ready_) warn_once(std::string("the font library cannot start: ") + TTF_GetError());
   read_list(fonts_dir_ / "fonts.json");

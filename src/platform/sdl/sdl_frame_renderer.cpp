@@ -40,8 +40,10 @@ SDL_FRect snapped(double left, double top, double right, double bottom) {
 std::vector<std::string> split_lines(const std::string& text) {
   std::vector<std::string> lines(1);
   for (char c : text) {
-    if (c == '#') lines.emplace_back();
-    else lines.back() += c;
+    if (c == '#')
+      lines.emplace_back();
+    else
+      lines.back() += c;
   }
   return lines;
 }
@@ -78,8 +80,8 @@ Letterbox SdlFrameRenderer::letterbox_of(const Frame& frame, int out_w, int out_
 SDL_Texture* SdlFrameRenderer::buffer(int w, int h) {
   if (!SDL_RenderTargetSupported(renderer_)) return nullptr;
   if (buffer_ && buffer_w_ == w && buffer_h_ == h) return buffer_.get();
-  buffer_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                  w, h));
+  buffer_.reset(
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h));
   if (!buffer_) {
     warn_once(std::string("no full-screen buffer, drawing straight to the screen: ") +
               SDL_GetError());
@@ -149,12 +151,18 @@ void SdlFrameRenderer::draw(const Frame& frame, int out_w, int out_h) {
 
 void SdlFrameRenderer::draw_list(const std::vector<DrawCmd>& list, const Layer& layer) {
   for (const DrawCmd& cmd : list) {
-    if (const auto* s = std::get_if<DrawSpriteCmd>(&cmd)) draw_sprite(*s, layer);
-    else if (const auto* r = std::get_if<DrawRectCmd>(&cmd)) draw_rect(*r, layer);
-    else if (const auto* t = std::get_if<DrawTextCmd>(&cmd)) draw_text(*t, layer);
-    else if (const auto* sh = std::get_if<ShaderCmd>(&cmd)) shader_on_ = sh->on;
-    else if (const auto* c = std::get_if<CaptureCmd>(&cmd)) capture(c->slot);
-    else if (const auto* d = std::get_if<DrawCaptureCmd>(&cmd)) draw_capture(*d, layer);
+    if (const auto* s = std::get_if<DrawSpriteCmd>(&cmd))
+      draw_sprite(*s, layer);
+    else if (const auto* r = std::get_if<DrawRectCmd>(&cmd))
+      draw_rect(*r, layer);
+    else if (const auto* t = std::get_if<DrawTextCmd>(&cmd))
+      draw_text(*t, layer);
+    else if (const auto* sh = std::get_if<ShaderCmd>(&cmd))
+      shader_on_ = sh->on;
+    else if (const auto* c = std::get_if<CaptureCmd>(&cmd))
+      capture(c->slot);
+    else if (const auto* d = std::get_if<DrawCaptureCmd>(&cmd))
+      draw_capture(*d, layer);
   }
 }
 
@@ -202,8 +210,8 @@ void SdlFrameRenderer::draw_sprite(const DrawSpriteCmd& cmd, const Layer& layer)
   const double ox = flip_x ? f.w - sprite.origin_x : sprite.origin_x;
   const double oy = flip_y ? f.h - sprite.origin_y : sprite.origin_y;
   const double px = layer.px(cmd.x), py = layer.py(cmd.y);
-  const SDL_FRect dst = snapped(px - ox * ax, py - oy * ay, px + (f.w - ox) * ax,
-                                py + (f.h - oy) * ay);
+  const SDL_FRect dst =
+      snapped(px - ox * ax, py - oy * ay, px + (f.w - ox) * ax, py + (f.h - oy) * ay);
   if (dst.w <= 0 || dst.h <= 0) return;
   const SDL_Rect src{f.x, f.y, f.w, f.h};
   const SDL_FPoint centre{static_cast<float>(px - dst.x), static_cast<float>(py - dst.y)};
@@ -228,8 +236,10 @@ void SdlFrameRenderer::draw_rect(const DrawRectCmd& cmd, const Layer& layer) {
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, alpha);
   const SDL_Rect rect{static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.w),
                       static_cast<int>(r.h)};
-  if (cmd.outline) SDL_RenderDrawRect(renderer_, &rect);
-  else SDL_RenderFillRect(renderer_, &rect);
+  if (cmd.outline)
+    SDL_RenderDrawRect(renderer_, &rect);
+  else
+    SDL_RenderFillRect(renderer_, &rect);
 }
 
 void SdlFrameRenderer::draw_text(const DrawTextCmd& cmd, const Layer& layer) {
@@ -273,8 +283,8 @@ void SdlFrameRenderer::draw_text(const DrawTextCmd& cmd, const Layer& layer) {
 
 void SdlFrameRenderer::capture(int slot) {
   if (port_.w <= 0 || port_.h <= 0) return;
-  SurfacePtr pixels(SDL_CreateRGBSurfaceWithFormat(0, port_.w, port_.h, 32,
-                                                   SDL_PIXELFORMAT_ARGB8888));
+  SurfacePtr pixels(
+      SDL_CreateRGBSurfaceWithFormat(0, port_.w, port_.h, 32, SDL_PIXELFORMAT_ARGB8888));
   if (!pixels) return;
   const SDL_Rect area{port_.x, port_.y, port_.w, port_.h};
   if (SDL_RenderReadPixels(renderer_, &area, SDL_PIXELFORMAT_ARGB8888, pixels->pixels,
@@ -303,10 +313,10 @@ void SdlFrameRenderer::draw_capture(const DrawCaptureCmd& cmd, const Layer& laye
   const double x0 = layer.px(cmd.x), y0 = layer.py(cmd.y);
   const double x1 = x0 + layer.view_w * cmd.xscale * layer.scale_x;
   const double y1 = y0 + layer.view_h * cmd.yscale * layer.scale_y;
-  const SDL_FRect dst = snapped(std::min(x0, x1), std::min(y0, y1), std::max(x0, x1),
-                                std::max(y0, y1));
-  const int flip = (cmd.xscale < 0 ? SDL_FLIP_HORIZONTAL : 0) |
-                   (cmd.yscale < 0 ? SDL_FLIP_VERTICAL : 0);
+  const SDL_FRect dst =
+      snapped(std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1));
+  const int flip =
+      (cmd.xscale < 0 ? SDL_FLIP_HORIZONTAL : 0) | (cmd.yscale < 0 ? SDL_FLIP_VERTICAL : 0);
   const Color c = shaded(kWhite);
   SDL_SetTextureColorMod(it->second.get(), c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(it->second.get(), alpha);

@@ -6,18 +6,29 @@ namespace hopland {
 
 std::optional<Key> game_key(SDL_Keycode sym) {
   switch (sym) {
-    case SDLK_LEFT: return Key::Left;
-    case SDLK_RIGHT: return Key::Right;
-    case SDLK_UP: return Key::Up;
-    case SDLK_DOWN: return Key::Down;
-    case SDLK_SPACE: return Key::Space;
-    case SDLK_z: return Key::Z;
-    case SDLK_p: return Key::P;
+    case SDLK_LEFT:
+      return Key::Left;
+    case SDLK_RIGHT:
+      return Key::Right;
+    case SDLK_UP:
+      return Key::Up;
+    case SDLK_DOWN:
+      return Key::Down;
+    case SDLK_SPACE:
+      return Key::Space;
+    case SDLK_z:
+      return Key::Z;
+    case SDLK_p:
+      return Key::P;
     case SDLK_RETURN:
-    case SDLK_KP_ENTER: return Key::Enter;
-    case SDLK_ESCAPE: return Key::Escape;
-    case SDLK_F3: return Key::F3;
-    default: return std::nullopt;
+    case SDLK_KP_ENTER:
+      return Key::Enter;
+    case SDLK_ESCAPE:
+      return Key::Escape;
+    case SDLK_F3:
+      return Key::F3;
+    default:
+      return std::nullopt;
   }
 }
 
@@ -29,12 +40,22 @@ SdlInputFeeder::SdlInputFeeder(FrameSource& game, InputScriptWriter* recording)
 void SdlInputFeeder::handle(const SDL_Event& e, const PointerMapping& m) {
   switch (e.type) {
     case SDL_KEYDOWN:
-    case SDL_KEYUP: key(e.key); break;
-    case SDL_CONTROLLERDEVICEADDED: pad_added(e.cdevice.which); break;
-    case SDL_CONTROLLERDEVICEREMOVED: pad_removed(e.cdevice.which); break;
+    case SDL_KEYUP:
+      key(e.key);
+      break;
+    case SDL_CONTROLLERDEVICEADDED:
+      pad_added(e.cdevice.which);
+      break;
+    case SDL_CONTROLLERDEVICEREMOVED:
+      pad_removed(e.cdevice.which);
+      break;
     case SDL_CONTROLLERBUTTONDOWN:
-    case SDL_CONTROLLERBUTTONUP: pad_button(e.cbutton); break;
-    case SDL_CONTROLLERAXISMOTION: pad_axis(e.caxis); break;
+    case SDL_CONTROLLERBUTTONUP:
+      pad_button(e.cbutton);
+      break;
+    case SDL_CONTROLLERAXISMOTION:
+      pad_axis(e.caxis);
+      break;
     case SDL_MOUSEBUTTONDOWN:
       // Fingers arrive as their own events; their mouse echo would be a
       // second pointer.
@@ -72,7 +93,8 @@ void SdlInputFeeder::handle(const SDL_Event& e, const PointerMapping& m) {
       if (up) fingers_.erase(it);
       break;
     }
-    default: break;
+    default:
+      break;
   }
 }
 

@@ -28,7 +28,8 @@ struct SdlSession {
 
 RendererPtr make_renderer(SDL_Window* window) {
   RendererPtr r(SDL_CreateRenderer(
-      window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE));
+      window, -1,
+      SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE));
   if (!r) {
     std::cerr << "hopland: no accelerated renderer (" << SDL_GetError()
               << "), drawing in software\n";
@@ -125,8 +126,10 @@ int run_window(FrameSource& game, const SpriteBank& bank, const std::filesystem:
 
     // Only after logic has run is there a new picture; the vsync'd present
     // then paces the loop, and without one a short sleep keeps it idle.
-    if (due > 0 && painter.render(game.frame())) SDL_RenderPresent(renderer.get());
-    else SDL_Delay(1);
+    if (due > 0 && painter.render(game.frame()))
+      SDL_RenderPresent(renderer.get());
+    else
+      SDL_Delay(1);
   }
   return 0;
 }

@@ -21,7 +21,7 @@ TEST(FixedStep, RunsExactlyTheRoomSpeedPerSecond) {
     double seconds;
     long frames;
   };
-  for (const Case c : {Case{1'000'000'000, 1'000'000, 60, 10, 600},  // nanoseconds, 1 ms slices
+  for (const Case c : {Case{1'000'000'000, 1'000'000, 60, 10, 600},   // nanoseconds, 1 ms slices
                        Case{1'000'000'000, 16'666'667, 60, 10, 600},  // one slice per vsync
                        Case{1'000'000'000, 7'000'000, 30, 7, 210},
                        Case{1000, 1, 60, 3, 180},  // 60 does not divide 1000
@@ -35,7 +35,7 @@ TEST(FixedStep, RunsExactlyTheRoomSpeedPerSecond) {
 TEST(FixedStep, AStallCatchesUpOnlyAFewFramesThenKeepsTheRate) {
   FixedStep step(1000);
   EXPECT_EQ(step.frames_due(500, 60), FixedStep::kMaxCatchUp);  // half a second lost
-  EXPECT_EQ(step.frames_due(0, 60), 0);                        // and not owed later
+  EXPECT_EQ(step.frames_due(0, 60), 0);                         // and not owed later
   EXPECT_EQ(frames_over(step, 1000, 1, 1, 60), 60);
   EXPECT_EQ(step.frames_due(5, 60), 0);
   EXPECT_EQ(step.frames_due(12, 60), 1);

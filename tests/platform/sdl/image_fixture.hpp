@@ -36,7 +36,9 @@ class TempDir {
   TempDir(const TempDir&) = delete;
   TempDir& operator=(const TempDir&) = delete;
   [[nodiscard]] const std::filesystem::path& path() const { return path_; }
-  [[nodiscard]] std::filesystem::path operator/(const std::string& file) const { return path_ / file; }
+  [[nodiscard]] std::filesystem::path operator/(const std::string& file) const {
+    return path_ / file;
+  }
 
  private:
   std::filesystem::path path_;

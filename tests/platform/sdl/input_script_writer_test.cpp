@@ -42,8 +42,9 @@ TEST(InputScriptWriter, PointerLinesKeepTheExactPositionActionAndId) {
     bool down, up;
   };
   const double x = 0.1 + 0.2, y = 1.0 / 3.0;  // values with no short decimal
-  for (const Case c : {Case{PointerAction::Down, true, false}, Case{PointerAction::Move, false, false},
-                       Case{PointerAction::Up, false, true}}) {
+  for (const Case c :
+       {Case{PointerAction::Down, true, false}, Case{PointerAction::Move, false, false},
+        Case{PointerAction::Up, false, true}}) {
     const ScriptEvent e = parse_one(script_pointer_line(7, x, y, c.action, 2));
     EXPECT_EQ(e.type, Type::Pointer);
     EXPECT_EQ(e.frame, 7);
@@ -53,7 +54,8 @@ TEST(InputScriptWriter, PointerLinesKeepTheExactPositionActionAndId) {
     EXPECT_EQ(e.up, c.up);
     EXPECT_EQ(e.id, 2);
   }
-  EXPECT_EQ(script_pointer_line(0, -12.5, 640, PointerAction::Move, 0), "0 pointer -12.5 640 move 0");
+  EXPECT_EQ(script_pointer_line(0, -12.5, 640, PointerAction::Move, 0),
+            "0 pointer -12.5 640 move 0");
 }
 
 TEST(InputScriptWriter, PadLinesReadBack) {

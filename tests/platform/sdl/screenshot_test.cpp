@@ -135,9 +135,9 @@ TEST_F(Screenshot, OutlineRectDrawsOnlyItsEdge) {
 TEST_F(Screenshot, SpriteSitsOnItsOriginAndMirrorsToTheOtherSide) {
   Frame f = plain_frame(100, 60);
   Canvas room(f.room);
-  room.sprite(arrow_, 0, 40, 20);          // spans x 40..48, y 16..24
-  room.sprite(arrow_, 0, 40, 45, -1, 1);   // mirrored: x 32..40
-  room.sprite(arrow_, 1, 80, 20, 2, 2);    // second frame, doubled: x 80..96, y 12..28
+  room.sprite(arrow_, 0, 40, 20);         // spans x 40..48, y 16..24
+  room.sprite(arrow_, 0, 40, 45, -1, 1);  // mirrored: x 32..40
+  room.sprite(arrow_, 1, 80, 20, 2, 2);   // second frame, doubled: x 80..96, y 12..28
   const Image img = shoot(f);
   expect_near(img.at(41, 20), kRed, 0, "red half next to the origin");
   expect_near(img.at(46, 20), kBlue, 0, "blue half right of it");

@@ -43,10 +43,12 @@ class TextShot : public ::testing::Test {
     std::filesystem::create_directories(dir_ / "fonts");
   }
 
-  void write_fonts(const std::string& json) { std::ofstream(dir_ / "fonts" / "fonts.json") << json; }
+  void write_fonts(const std::string& json) {
+    std::ofstream(dir_ / "fonts" / "fonts.json") << json;
+  }
 
-  Ink ink(const std::string& font, const std::string& text, double x, double y, HAlign h,
-          VAlign v, double scale = 1, int port_scale = 1) {
+  Ink ink(const std::string& font, const std::string& text, double x, double y, HAlign h, VAlign v,
+          double scale = 1, int port_scale = 1) {
     Frame f;
     f.view = Box{0, 0, 200, 120};
     f.port_w = 200 * port_scale;
