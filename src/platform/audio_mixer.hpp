@@ -1,0 +1,90 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/audio.hpp"
+#include "platform/audio_sample.hpp"
+
+namespace hopland {
+
+struct MixerOptions {
+  int device_rate = 48000;
+  std::size_t voices = 32;  // fixed; a new sound steals when all are busy
+  // A stopped voice fades over this many seconds instead of stopping dead,
+  // so stopping a sound and restarting it (the coin) does not click.
+  double stop_fade = 0.004;
+};
+
+// The game's sound: named samples played on a fixed set of voices and mixed
+// into the device's stereo buffer. The game calls the Audio side from its own
+// thread; the device calls mix() from its audio thread. Both take one lock;
+// mix() never allocates and never touches the disk.
+class AudioMixer final : public Audio {
+ public:
+  explicit AudioMixer(MixerOptions options = {});
+  ~AudioMixer() override;
+
+  // Loads every sound/<name>.wav and music/<name>.ogg under the data folder.
+  // Sounds are decoded now; music is checked now and decoded when it is first
+  // played. Throws AudioLoadError naming the file at fault.
+  void load_directory(const std::filesystem::path& data_dir);
+  void load_wav(const std::string& name, const std::filesystem::path& file);
+  void load_ogg(const std::string& name, const std::filesystem::path& file);
+  void add_sample(const std::string& name, AudioSample sample);
+  [[nodiscard]] bool has_sound(const std::string& name) const;
+
+  // The device may settle on another rate than asked for.
+  void set_device_rate(int rate);
+
+  // Audio
+  void play(const std::string& sound, bool loop) override;
+  [[nodiscard]] bool is_playing(const std::string& sound) const override;
+  void stop(const std::string& sound) override;
+  void stop_all() override;
+  void set_master_volume(double volume) override;
+  [[nodiscard]] double master_volume() const override;
+  void set_pitch(const std::string& sound, double pitch) override;
+
+  // Device side: writes `frames` interleaved stereo frames.
+  void mix(float* out, std::size_t frames);
+  void mix(std::int16_t* out, std::size_t frames);
+
+ private:
+  struct Sound {
+    std::shared_ptr<const AudioSample> pcm;  // null until a lazy track is decoded
+    std::filesystem::path ogg_file;          // set for music decoded on demand
+    double pitch = 1.0;
+  };
+  struct Voice {
+    bool active = false;
+    std::size_t sound = 0;
+    const AudioSample* pcm = nullptr;
+    double position = 0;  // in frames of the sample
+    bool loop = false;
+    std::uint64_t serial = 0;  // start order, for stealing the oldest
+    int fade_left = -1;        // frames left of a stop fade, -1 when not stopping
+  };
+
+  std::size_t pick_voice(std::size_t sound) const;
+  void begin_fade(Voice& v);
+  void mix_locked(float* out, std::size_t frames);
+
+  MixerOptions options_;
+  mutable std::mutex mutex_;
+  std::map<std::string, std::size_t> names_;
+  std::vector<Sound> sounds_;
+  std::vector<Voice> voices_;
+  std::vector<float> scratch_;  // for the 16-bit output, sized once
+  std::uint64_t next_serial_ = 1;
+  double master_ = 1.0;
+  int fade_frames_ = 0;
+  std::set<std::string> reported_unknown_;
+};
+
+}  // namespace hopland
