@@ -1,5 +1,6 @@
 #include "app/register_types.hpp"
 
+#include "level/register_level_types.hpp"
 #include "level/register_marker_types.hpp"
 #include "core/register_core_types.hpp"
 #include "platform/terrain.hpp"
@@ -12,6 +13,7 @@ void register_all_types(TypeRegistry& types) {
   register_core_types(types);
   register_marker_types(types);
   register_player_types(types);
+  register_level_types(types);
 }
 
 }  // namespace hopland

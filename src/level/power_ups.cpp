@@ -30,11 +30,11 @@ struct ThrowLook {
 constexpr std::array<ThrowLook, 7> kThrowLooks{{
     {"shot_fireball", 0.4},
     {"shot_football", 0.5},
-    {"shot_tennis", 0.4},
+    {"shot_tennisball", 0.4},
     {"shot_snowball", 0.4},
     {"shot_kunai", 0.5},
     {"shot_shuriken", 0.4},
-    {"shot_plasma", 0.4},
+    {"shot_plasmaball", 0.4},
 }};
 // Shown when the look of the chosen power has not been drawn.
 constexpr const char* kThrowBadge = "powerup_shoot";
