@@ -1,5 +1,6 @@
 #include "app/headless_runner.hpp"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -96,6 +97,33 @@ int run_headless(const CommandLine& cl, const char* argv0) {
     calls.clear();
   };
 
+  // Screenshots use the window's renderer offscreen. Frames that take a
+  // capture are drawn too, so a later screenshot can show what they kept.
+  std::unique_ptr<OffscreenRenderer> renderer;
+  auto shoot = [&](const Frame& frame, long f) {
+    const bool captures = std::any_of(frame.room.begin(), frame.room.end(), [](const DrawCmd& c) {
+      return std::holds_alternative<CaptureCmd>(c);
+    }) || std::any_of(frame.screen.begin(), frame.screen.end(), [](const DrawCmd& c) {
+      return std::holds_alternative<CaptureCmd>(c);
+    });
+    const bool wanted = std::any_of(cl.screenshots.begin(), cl.screenshots.end(),
+                                    [&](const ScreenshotRequest& s) { return s.frame == f; });
+    if (!captures && !wanted) return true;
+    if (!renderer) renderer = std::make_unique<OffscreenRenderer>(game.sprites(), data_dir);
+    std::string error;
+    if (!renderer->render(frame, &error)) {
+      std::cerr << "hopland: screenshot of frame " << f << ": " << error << '\n';
+      return false;
+    }
+    bool ok = true;
+    for (const auto& shot : cl.screenshots)
+      if (shot.frame == f && !renderer->save_png(shot.file, &error)) {
+        std::cerr << "hopland: screenshot " << shot.file.string() << ": " << error << '\n';
+        ok = false;
+      }
+    return ok;
+  };
+
   int status = 0;
   std::size_t next_event = 0;
   for (long f = 0; f < frames && !game.quit_requested(); ++f) {
@@ -104,14 +132,7 @@ int run_headless(const CommandLine& cl, const char* argv0) {
     game.advance_frame();
     clock.advance(1'000'000 / game.room_speed());
     collect();
-    for (const auto& shot : cl.screenshots)
-      if (shot.frame == f) {
-        std::string error;
-        if (!save_screenshot(game.frame(), game.sprites(), data_dir, shot.file, &error)) {
-          std::cerr << "hopland: screenshot " << shot.file.string() << ": " << error << '\n';
-          status = 2;
-        }
-      }
+    if (!cl.screenshots.empty() && !shoot(game.frame(), f)) status = 2;
     if (cl.dump && cl.dump_every > 0 && (f + 1) % cl.dump_every == 0) write_dump();
   }
   if (cl.dump && (cl.dump_every == 0 || frames % cl.dump_every != 0)) write_dump();
