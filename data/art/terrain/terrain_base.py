@@ -93,7 +93,7 @@ class Theme:
 
     def surface(self, sides):
         d = self.depths
-        out = [f'<path d="{scallop_path([v + 4 for v in d], -8, min(d) - 2)}" fill="{self.surf_dark}"/>',
+        out = [f'<path d="{scallop_path([v + 4 for v in d], -8, min(d) + 2)}" fill="{self.surf_dark}"/>',
                f'<path d="{scallop_path(d, -8, min(d) - 2)}" fill="{self.surf}"/>']
         if self.edge_line:
             out.append(f'<path d="{scallop_line([v + 4 for v in d], min(d) + 2)}" fill="none" {stroke(W / 2)}/>')
@@ -195,22 +195,25 @@ class Theme:
         d = self.depths
         w = 12
         for col, extra in ((self.surf_dark, 4), (self.surf, 0)):
+            # the tongue leaves the tile's edge where the neighbour's band ends
+            edge = min(d) - 2 + extra
             if left:
                 dd = d[0] + extra
                 res.append(f'<path d="M-8,-8 H{w} V{f(dd - 6)} Q{w},{f(dd + 4)} {f(w - 8)},{f(dd + 4)} '
-                           f'Q0,{f(dd + 4)} -8,{f(dd)} Z" fill="{col}"/>')
+                           f'Q1,{f(dd + 4)} 0,{f(edge)} H-8 Z" fill="{col}"/>')
             else:
                 dd = d[-1] + extra
                 x = T - w
                 res.append(f'<path d="M{T + 8},-8 H{x} V{f(dd - 6)} Q{x},{f(dd + 4)} {f(x + 8)},{f(dd + 4)} '
-                           f'Q{T},{f(dd + 4)} {T + 8},{f(dd)} Z" fill="{col}"/>')
+                           f'Q{T - 1},{f(dd + 4)} {T},{f(edge)} H{T + 8} Z" fill="{col}"/>')
         if self.edge_line:
             dd = (d[0] if left else d[-1]) + 4
+            edge = min(d) + 2
             if left:
-                res.append(f'<path d="M-2,{f(dd + 1)} Q0,{f(dd + 4)} {f(w - 8)},{f(dd + 4)} Q{w},{f(dd + 4)} {w},{f(dd - 6)} V{f(H)}" fill="none" {stroke(W / 2)}/>')
+                res.append(f'<path d="M0,{f(edge)} Q1,{f(dd + 4)} {f(w - 8)},{f(dd + 4)} Q{w},{f(dd + 4)} {w},{f(dd - 6)} V{f(H)}" fill="none" {stroke(W / 2)}/>')
             else:
                 x = T - w
-                res.append(f'<path d="M{T + 2},{f(dd + 1)} Q{T},{f(dd + 4)} {f(x + 8)},{f(dd + 4)} Q{x},{f(dd + 4)} {x},{f(dd - 6)} V{f(H)}" fill="none" {stroke(W / 2)}/>')
+                res.append(f'<path d="M{T},{f(edge)} Q{T - 1},{f(dd + 4)} {f(x + 8)},{f(dd + 4)} Q{x},{f(dd + 4)} {x},{f(dd - 6)} V{f(H)}" fill="none" {stroke(W / 2)}/>')
         return "\n".join(res)
 
     # one-way platforms ------------------------------------------------------

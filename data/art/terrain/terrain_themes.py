@@ -77,7 +77,7 @@ class Desert(Theme):
 
     def texture(self, alt):
         # sandstone courses, half a tile high, joints staggered
-        joints = "M-8,32 H72 M-8,0 H72 M-8,64 H72 M0,0 V32 M32,0 V32 M16,32 V64 M48,32 V64"
+        joints = "M-8,32 H72 M-8,0 H72 M-8,64 H72 M0,0 V32 M32,0 V32 M64,0 V32 M16,32 V64 M48,32 V64"
         out = [f'<path d="M2,3 H30 M34,3 H62 M2,35 H14 M18,35 H46 M50,35 H62" stroke="#F2C879" '
                f'stroke-width="3" stroke-linecap="round"/>',
                f'<path d="{joints}" fill="none" stroke="#A0673A" stroke-width="3"/>']
