@@ -4,12 +4,14 @@
 #include "level/register_marker_types.hpp"
 #include "core/register_core_types.hpp"
 #include "platform/terrain.hpp"
+#include "services/register_services_types.hpp"
 #include "player/register_player_types.hpp"
 
 namespace hopland {
 
 void register_all_types(TypeRegistry& types) {
   register_runtime_types(types);
+  register_services_types(types);
   register_core_types(types);
   register_marker_types(types);
   register_player_types(types);
