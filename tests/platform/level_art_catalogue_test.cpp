@@ -78,6 +78,8 @@ TEST_F(LevelArt, EverySpriteTheLevelsUseExistsWithItsFrames) {
       {"torch", 2, 99, 64, 128},
       {"hit_spark", 2, 99, 64, 64},
       {"spring", 2, 99, 128, 128},
+      {"moving_platform", 1, 1, 640, 160},
+      {"saw", 1, 1, 128, 128},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -316,6 +316,45 @@ def spring(i):
     return svg("\n".join(out), 128, 128)
 
 
+# ------------------------------------------------------------------ platforms, saws
+
+def moving_platform():
+    """Drawn at 0.3 scale (192 x 48 units), so its lines are drawn 10 wide to
+    show 3 units on screen."""
+    w, h, lw = 640, 160, 10
+    body = f'x="{lw / 2}" y="{lw / 2}" width="{w - lw}" height="110" rx="40"'
+    stripes = "".join(f'<path d="M{x},110 L{x + 60},0" stroke="{OUT}" stroke-width="26"/>' for x in range(-40, w + 40, 90))
+    return svg(f'<defs><clipPath id="band"><rect x="60" y="72" width="{w - 120}" height="34"/></clipPath>'
+               f'<clipPath id="body"><rect {body}/></clipPath></defs>'
+               f'<rect {body} fill="#8596B8"/>'
+               f'<rect x="{lw / 2}" y="70" width="{w - lw}" height="40" fill="#5A6B8C" clip-path="url(#body)"/>'
+               f'<g clip-path="url(#band)"><rect x="0" y="0" width="{w}" height="{h}" fill="{GOLD}"/>{stripes}</g>'
+               f'<path d="M60,72 H{w - 60} M60,106 H{w - 60}" stroke="{OUT}" stroke-width="5"/>'
+               f'<path d="M60,28 H{w - 200}" stroke="#C3CCE0" stroke-width="14" stroke-linecap="round"/>'
+               + "".join(f'<circle cx="{x}" cy="46" r="9" fill="#C3CCE0" stroke="{OUT}" stroke-width="5"/>'
+                         for x in (44, w - 44))
+               + f'<rect {body} fill="none" stroke="{OUT}" stroke-width="{lw}" stroke-linejoin="round"/>'
+               f'<path d="M{w / 2 - 60},{120} L{w / 2 - 30},{150} H{w / 2 + 30} L{w / 2 + 60},{120}" fill="#B4F03C" '
+               f'stroke="{OUT}" stroke-width="{lw}" stroke-linejoin="round"/>', w, h)
+
+
+def saw():
+    teeth = []
+    n = 16
+    for k in range(n):
+        a0 = 2 * math.pi * k / n
+        a1 = a0 + 2 * math.pi / n * 0.7
+        teeth.append(f"{f(64 + 46 * math.cos(a0))},{f(64 + 46 * math.sin(a0))} "
+                     f"{f(64 + 61 * math.cos(a1))},{f(64 + 61 * math.sin(a1))}")
+    blade = "M" + " L".join(teeth) + " Z"
+    return svg(f'<path d="{blade}" fill="#CFC9DA" {st()}/>'
+               f'<circle cx="64" cy="64" r="40" fill="#A59DB3" {st(1.5)}/>'
+               '<path d="M34,50 A32,32 0 0 1 56,30" fill="none" stroke="#FFFFFF" stroke-width="5" stroke-linecap="round"/>'
+               '<path d="M94,78 A32,32 0 0 1 76,97" fill="none" stroke="#756C86" stroke-width="5" stroke-linecap="round"/>'
+               f'<circle cx="64" cy="64" r="14" fill="#E8443A" {st()}/>'
+               f'<circle cx="64" cy="64" r="4" fill="{OUT}"/>', 128, 128)
+
+
 def main():
     sprites = {}
 
@@ -344,6 +383,8 @@ def main():
     write("hit_spark", [hit_spark(i) for i in range(5)], origin=(32, 32))
     write("goal", [goal(i) for i in range(6)], size=(GOAL_W, GOAL_H), box=(24, 0, 96, GOAL_H))
     write("spring", [spring(i) for i in range(len(SPRING_PAD))], size=(128, 128), box=(10, 44, 118, 124))
+    write("moving_platform", [moving_platform()], size=(640, 160), box=(0, 0, 640, 120))
+    write("saw", [saw()], size=(128, 128), origin=(64, 64), box=(14, 14, 114, 114))
     (HERE / "sheet.json").write_text(json.dumps({"sprites": sprites}, indent=2) + "\n")
 
 
