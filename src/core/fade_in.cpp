@@ -9,7 +9,6 @@ namespace hopland {
 void FadeIn::create() {
   alpha = 1;
   fade = fade_step(room().speed);
-  depth = kFrontDepth;
 }
 
 void FadeIn::end_step() {

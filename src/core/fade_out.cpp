@@ -9,7 +9,6 @@ namespace hopland {
 void FadeOut::create() {
   alpha = 0;
   fade = fade_step(room().speed);
-  depth = kFrontDepth;
 }
 
 void FadeOut::end_step() { alpha = approach(alpha, kTarget, fade); }

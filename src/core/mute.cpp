@@ -2,7 +2,6 @@
 
 #include "core/easing.hpp"
 #include "core/game_state.hpp"
-#include "core/screen_fade.hpp"
 #include "platform/room.hpp"
 
 namespace hopland {
@@ -13,8 +12,6 @@ void Mute::create() {
   x = v.x + kOffsetX;
   rest_y_ = v.y + kOffsetY;
   y = v.y - v.h;
-  // Above the pause panel's darkening, below a room change's fade.
-  depth = kFrontDepth + 1;
 }
 
 // While play runs again the climb speeds up each frame until it beats the

@@ -11,6 +11,7 @@
 #include "core/mute.hpp"
 #include "core/mute_settings.hpp"
 #include "core/room_title.hpp"
+#include "core/screen_fade.hpp"
 #include "core/scrolling_backdrop.hpp"
 #include "core/shader_markers.hpp"
 #include "core/transition.hpp"
@@ -20,16 +21,18 @@ namespace hopland {
 void register_core_types(TypeRegistry& t) {
   t.add<GameStart>("GameStart");
   t.add<DisplayInit>("DisplayInit");
-  t.add<Transition>("Transition", Kind::Transition);
-  t.add<FadeIn>("FadeIn");
-  t.add<FadeOut>("FadeOut");
+  // Fades cover everything in the room, wherever a layout puts them.
+  t.add<Transition>("Transition", Kind::Transition, kFrontDepth);
+  t.add<FadeIn>("FadeIn", std::nullopt, kFrontDepth);
+  t.add<FadeOut>("FadeOut", std::nullopt, kFrontDepth);
   t.add<ScrollingBackdrop>("ScrollingBackdrop");
   t.add<ShaderBegin>("ShaderBegin");
   t.add<ShaderEnd>("ShaderEnd");
   t.add<LevelMusic>("LevelMusic");
   t.add<MenuMusic>("MenuMusic");
   t.add<MuteSettings>("MuteSettings", std::nullopt, std::nullopt, "mute_toggle");
-  t.add<Mute>("Mute", std::nullopt, std::nullopt, "mute_toggle");
+  // Above the pause panel's darkening, below a room change's fade.
+  t.add<Mute>("Mute", std::nullopt, kFrontDepth + 1, "mute_toggle");
   t.add<FrameSkipGovernor>("FrameSkipGovernor", Kind::FrameSkipGovernor);
   t.add<RoomTitle>("RoomTitle");
   t.add<DevRoomLink>("DevRoomLink");

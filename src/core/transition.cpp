@@ -8,7 +8,6 @@ namespace hopland {
 void Transition::create() {
   alpha = 0;
   fade = fade_step(room().speed);
-  depth = kFrontDepth;
 }
 
 // Runs after every other per-frame update, so the room keeps playing under

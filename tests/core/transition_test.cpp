@@ -103,12 +103,14 @@ TEST_P(FadeInLength, ClearsAndRemovesItself) {
 INSTANTIATE_TEST_SUITE_P(Fades, FadeInLength,
                          ::testing::Values(FadeRow{60, 20}, FadeRow{30, 11}));
 
+// Placed by a layout, in front of a title laid out after it in the same layer.
 TEST(FadeOut, DarkensToTwoAndStaysCoveringTwoViewsFromTheViewCorner) {
   ShellGame g;
-  g.start(test::named_layout("Room", 2000, 1000));
+  g.start(test::named_layout("Room", 2000, 1000,
+                             {test::place("FadeOut", 0, 0), test::place("RoomTitle", 400, 300)}));
   g.room().view.x = 300;
   g.room().view.y = 200;
-  FadeOut& f = g.room().create<FadeOut>(0, 0);
+  FadeOut& f = *g.room().first_of<FadeOut>();
   g.frames(100);
   EXPECT_DOUBLE_EQ(f.alpha, 2);
   ASSERT_TRUE(g.room().first_of<FadeOut>());
