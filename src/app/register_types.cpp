@@ -3,6 +3,7 @@
 #include "level/register_level_types.hpp"
 #include "level/register_marker_types.hpp"
 #include "core/register_core_types.hpp"
+#include "enemies/register_enemy_types.hpp"
 #include "platform/terrain.hpp"
 #include "services/register_services_types.hpp"
 #include "player/register_player_types.hpp"
@@ -16,6 +17,7 @@ void register_all_types(TypeRegistry& types) {
   register_marker_types(types);
   register_player_types(types);
   register_level_types(types);
+  register_enemy_types(types);
 }
 
 }  // namespace hopland
