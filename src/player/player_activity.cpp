@@ -4,8 +4,8 @@
 // changes how stomping works) and the turnaround markers that moving
 // platforms steer by.
 #include "core/game_state.hpp"
+#include "enemies/enemy_signals.hpp"
 #include "platform/room.hpp"
-#include "player/named_fields.hpp"
 #include "player/player.hpp"
 
 namespace hopland {
@@ -31,10 +31,7 @@ void Player::revive_clean_up() {
   const double h = kReviveClearing / 2;
   room().activate_region(Box{x - h, y - h, x + h, y + h});
   // the revived player starts in a cleared area
-  for (Instance* enemy : room().all(Kind::Enemy)) {
-    write_field(*enemy, "death", 1);
-    write_field(*enemy, "dead", 1);
-  }
+  kill_active_enemies(room());
 }
 
 }  // namespace hopland
