@@ -57,10 +57,16 @@ class Parser {
     fail("\"" + w + "\" is not a number");
   }
 
+  static std::string short_number(double v) {
+    std::ostringstream s;
+    s << v;
+    return s.str();
+  }
+
   double number_in(const std::string& w, double lo, double hi) const {
     double v = number(w);
     if (v < lo || v > hi)
-      fail("\"" + w + "\" is outside " + std::to_string(lo) + " .. " + std::to_string(hi));
+      fail("\"" + w + "\" is outside " + short_number(lo) + " .. " + short_number(hi));
     return v;
   }
 
@@ -156,8 +162,10 @@ class Parser {
           times = static_cast<int>(number_in(name.substr(star + 1), 1, 64));
           name = name.substr(0, star);
         }
-        for (int t = 0; t < times; ++t) song_.order.push_back(name);
-        order_lines_.push_back(line_);
+        for (int t = 0; t < times; ++t) {
+          song_.order.push_back(name);
+          order_lines_.push_back(line_);
+        }
       }
     } else {
       fail("unknown statement \"" + key + "\"");
@@ -307,6 +315,7 @@ class Parser {
   }
 
   void finish_pattern() {
+    const int end_line = line_;
     for (const auto& [name, tokens] : raw_) {
       line_ = raw_lines_[name];
       const Channel* ch = nullptr;
@@ -321,6 +330,7 @@ class Parser {
       auto& events = pattern_.channels[name];
       for (int r = 0; r < pattern_.rows; ++r) events.push_back(event(tokens[r % tokens.size()], *ch));
     }
+    line_ = end_line;
     song_.patterns[pattern_.name] = std::move(pattern_);
   }
 
@@ -332,8 +342,10 @@ class Parser {
       if (ins.oscillators.empty()) fail("instrument \"" + name + "\" has no oscillator");
     if (song_.order.empty()) fail("the song has no order");
     for (std::size_t i = 0; i < song_.order.size(); ++i)
-      if (!song_.patterns.count(song_.order[i]))
+      if (!song_.patterns.count(song_.order[i])) {
+        line_ = order_lines_[i];
         fail("the order names the unknown pattern \"" + song_.order[i] + "\"");
+      }
   }
 
   std::filesystem::path file_;

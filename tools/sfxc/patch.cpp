@@ -3,6 +3,7 @@
 #include <fstream>
 #include <map>
 #include <set>
+#include <sstream>
 
 #include <nlohmann/json.hpp>
 
@@ -15,13 +16,19 @@ using nlohmann::json;
   throw PatchError(file.string() + ": " + what);
 }
 
+std::string short_number(double v) {
+  std::ostringstream s;
+  s << v;
+  return s.str();
+}
+
 double number(const std::filesystem::path& file, const json& j, const std::string& key, double lo,
               double hi) {
   if (!j.is_number()) fail(file, "\"" + key + "\" must be a number");
   double v = j.get<double>();
   if (v < lo || v > hi)
-    fail(file, "\"" + key + "\" is " + std::to_string(v) + ", outside " + std::to_string(lo) +
-                   " .. " + std::to_string(hi));
+    fail(file, "\"" + key + "\" is " + short_number(v) + ", outside " + short_number(lo) + " .. " +
+                   short_number(hi));
   return v;
 }
 
