@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "player/player_body.hpp"
 #include "player_world.hpp"
 
 namespace hopland::test {
@@ -122,9 +123,9 @@ TEST(Creation, TheSaveGivesCharacterSkillsAndCarriedPower) {
   EXPECT_EQ(p.shoot, 1);
   EXPECT_EQ(p.spriteidle, "char3_body_idle");
   EXPECT_DOUBLE_EQ(p.yscale, Player::kSmallScale);
-  // the collision box scales with the drawing: 60 × 180 art units
-  EXPECT_NEAR(p.box().width(), 24, 1e-9);
-  EXPECT_NEAR(p.box().height(), 72, 1e-9);
+  // the collision box scales with the drawing
+  EXPECT_NEAR(p.box().width(), kPlayerArtBox.width() * Player::kSmallScale, 1e-9);
+  EXPECT_NEAR(p.box().height(), kPlayerArtBox.height() * Player::kSmallScale, 1e-9);
 }
 
 TEST(Creation, AFirstLaunchStartsBigWithoutThrowing) {
@@ -134,7 +135,7 @@ TEST(Creation, AFirstLaunchStartsBigWithoutThrowing) {
   EXPECT_EQ(w.p().shoot, 0);
   EXPECT_EQ(w.p().grounded, 0);
   EXPECT_EQ(w.p().pose(), Player::Pose::Jump);
-  EXPECT_NEAR(w.p().box().height(), 90, 1e-9);
+  EXPECT_NEAR(w.p().box().height(), kPlayerArtBox.height() * Player::kBigScale, 1e-9);
 }
 
 }  // namespace

@@ -135,7 +135,7 @@ TEST(Spring, LaunchesAndRefillsTheAirJump) {
 
 TEST(Blocks, AHeadBumpStrikesTheBlockAndStopsTheRise) {
   PlayerWorld w;
-  // the block's bottom is 150 above the feet; the player is 90 tall
+  // the block's bottom is 150 above the feet; the player is 100 tall
   w.start({ground(1000), place("Player", 200, 1000), place("Block", 168, 786, 64, 64)});
   Instance* block = w.first("Block");
   w.key(Key::Space, true);
