@@ -108,8 +108,11 @@ void Player::countdown(int index) {
       activity_window();
       set_countdown(kActivityCountdown, kActivityPeriod);
       break;
-    case kReviveCountdown: revive_clean_up(); break;
-    default: break;
+    case kReviveCountdown:
+      revive_clean_up();
+      break;
+    default:
+      break;
   }
 }
 

@@ -26,8 +26,9 @@ void Player::choose_art() {
     for (int l = 0; l < 4; ++l) {
       // a hat covers the character's own hair
       const bool hidden = l == 2 && head_costume != 0;
-      layers_[p][l] = hidden ? kNoSprite
-                             : sprites().id(character_sprite(character, kLayerNames[l], kPoseNames[p]));
+      layers_[p][l] =
+          hidden ? kNoSprite
+                 : sprites().id(character_sprite(character, kLayerNames[l], kPoseNames[p]));
     }
 }
 

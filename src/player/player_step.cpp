@@ -46,21 +46,21 @@ void Player::step() {
   grounded = 0;
   // 9. A bounce lasts until the player starts falling.
   if (vsp >= 0 && thrown == 1) thrown = 0;
-  jump(c);            // 10
-  contact_enemy();    // 11
-  contact_spring();   // 12
-  short_jump(c);      // 13
-  pop_from_block();   // 14
-  if (grounded == 0) vsp += grav;  // 15
-  bump_head();        // 16
-  land();             // 17
-  fall();             // 18
-  throw_shot(c);      // 19
-  animate();          // 20
-  keep_inside_room(); // 21
+  jump(c);                                // 10
+  contact_enemy();                        // 11
+  contact_spring();                       // 12
+  short_jump(c);                          // 13
+  pop_from_block();                       // 14
+  if (grounded == 0) vsp += grav;         // 15
+  bump_head();                            // 16
+  land();                                 // 17
+  fall();                                 // 18
+  throw_shot(c);                          // 19
+  animate();                              // 20
+  keep_inside_room();                     // 21
   if (grounded == 1) jumps_used = jumps;  // 22
-  if (die_if_due()) return;  // 23
-  ride_platforms();   // 24
+  if (die_if_due()) return;               // 23
+  ride_platforms();                       // 24
 }
 
 void Player::apply_scale() {
@@ -94,7 +94,8 @@ void Player::run_and_brake(PlayerControls& c) {
 void Player::collide_horizontally() {
   // One-way platforms never stop sideways motion: where one overlaps the
   // moved player, no wall does either.
-  if (room().overlaps(*this, Kind::Solid, hsp, 0) && !room().overlaps(*this, Kind::OneWay, hsp, 0)) {
+  if (room().overlaps(*this, Kind::Solid, hsp, 0) &&
+      !room().overlaps(*this, Kind::OneWay, hsp, 0)) {
     if (hsp != 0) {
       const double s = sign(hsp);
       for (int i = 0; i < kMaxSteps && !room().overlaps(*this, Kind::Solid, s, 0); ++i) x += s;
@@ -111,8 +112,10 @@ void Player::jump(const PlayerControls& c) {
     audio().play("sfx_jump", false);
   } else if (c.jump && jumps_used > 0 && grounded == 0 && thrown == 0) {
     // The air jump turns the player at once to full speed.
-    if (c.left && !c.right) motionspd = -walksp;
-    else if (c.right && !c.left) motionspd = walksp;
+    if (c.left && !c.right)
+      motionspd = -walksp;
+    else if (c.right && !c.left)
+      motionspd = walksp;
     vsp = jumpsp / 1.2;
     audio().play("sfx_doublejump", false);
     jumps_used -= 1;

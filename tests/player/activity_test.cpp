@@ -61,8 +61,8 @@ TEST(Revive, StartsAtTheCheckpointNearestTheDeathAndClearsTheArea) {
   w.save(save_key::deathypos, 800);
   // the nearer checkpoint comes after the player in the layout
   w.start({ground(1000, 8000), place("Checkpoint", 500, 1000), place("Player", 100, 1000),
-           place("Checkpoint", 1900, 1000), place("Enemy", 1800, 1000),
-           place("Enemy", 1000, 1000), place("Enemy", 7000, 1000)},
+           place("Checkpoint", 1900, 1000), place("Enemy", 1800, 1000), place("Enemy", 1000, 1000),
+           place("Enemy", 7000, 1000)},
           8000, 2000);
   EXPECT_EQ(w.saved(save_key::revive), 0);
   EXPECT_DOUBLE_EQ(w.p().x, 1900);

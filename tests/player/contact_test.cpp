@@ -164,8 +164,8 @@ TEST(Blocks, ABouncingBlockUnderTheFeetPopsThePlayerUp) {
 
 TEST(Platforms, AHorizontalPlatformCarriesThePlayerWithItsSpeed) {
   PlayerWorld w;
-  w.start({place("MovingPlatformH", 100, 1000, 200, 30, {{"xmov", 3.0}}),
-           place("Player", 200, 1000)});
+  w.start(
+      {place("MovingPlatformH", 100, 1000, 200, 30, {{"xmov", 3.0}}), place("Player", 200, 1000)});
   w.frames(1);
   EXPECT_DOUBLE_EQ(w.p().speed_x, 3);
   const double x = w.p().x;
@@ -176,8 +176,8 @@ TEST(Platforms, AHorizontalPlatformCarriesThePlayerWithItsSpeed) {
 
 TEST(Platforms, AVerticalPlatformCarriesThePlayerWithoutGravity) {
   PlayerWorld w;
-  w.start({place("MovingPlatformV", 100, 1000, 200, 30, {{"ymov", 2.0}}),
-           place("Player", 200, 1000)});
+  w.start(
+      {place("MovingPlatformV", 100, 1000, 200, 30, {{"ymov", 2.0}}), place("Player", 200, 1000)});
   w.frames(1);
   EXPECT_EQ(w.p().grav, 0);
   EXPECT_DOUBLE_EQ(w.p().speed_y, 2);

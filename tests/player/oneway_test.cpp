@@ -33,16 +33,16 @@ TEST_P(OneWay, ThePlayerEndsWhereTheRuleOfOneWayPlatformsPutsIt) {
   EXPECT_LE(w.p().y, c.lands_on);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, OneWay,
-    ::testing::Values(
-        // its feet inside the platform: it drops through onto the ground
-        OneWayCase{"FallsThroughFromInside", 480, false, kGroundTop},
-        OneWayCase{"LandsOnItFromAbove", 300, false, kPlatformTop},
-        // a ground jump rises 210.8 through it and comes down on top
-        OneWayCase{"JumpsUpThroughItAndLandsOnTop", kGroundTop, true, kPlatformTop},
-        OneWayCase{"StandsOnIt", kPlatformTop, false, kPlatformTop}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, OneWay,
+                         ::testing::Values(
+                             // its feet inside the platform: it drops through onto the ground
+                             OneWayCase{"FallsThroughFromInside", 480, false, kGroundTop},
+                             OneWayCase{"LandsOnItFromAbove", 300, false, kPlatformTop},
+                             // a ground jump rises 210.8 through it and comes down on top
+                             OneWayCase{"JumpsUpThroughItAndLandsOnTop", kGroundTop, true,
+                                        kPlatformTop},
+                             OneWayCase{"StandsOnIt", kPlatformTop, false, kPlatformTop}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(OneWay, NeverBlocksSidewaysMotion) {
   PlayerWorld w;
@@ -54,7 +54,8 @@ TEST(OneWay, NeverBlocksSidewaysMotion) {
   for (int f = 0; f < 60; ++f) {
     w.frames(1);
     const Box b = w.p().box();
-    if (b.right > 400 && b.left < 464 && b.top < 864 && b.bottom > 800) went_through_its_side = true;
+    if (b.right > 400 && b.left < 464 && b.top < 864 && b.bottom > 800)
+      went_through_its_side = true;
     ASSERT_GT(w.p().motionspd, 0) << "stopped in frame " << f;
   }
   EXPECT_TRUE(went_through_its_side);

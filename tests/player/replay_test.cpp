@@ -38,9 +38,9 @@ TEST_F(Replay, TheRunnerReplaysTheSessionToItsRecordedEnd) {
   const auto shot = dir / "end.png";
   const std::string cmd = game_exe().string() + " --headless --room-file " + level().string() +
                           " --input " + session().string() + " --frames " +
-                          std::to_string(kFrames) + " --dump " + dump.string() +
-                          " --screenshot " + std::to_string(kFrames - 1) + ":" + shot.string() +
-                          " 2>" + (dir / "err.txt").string();
+                          std::to_string(kFrames) + " --dump " + dump.string() + " --screenshot " +
+                          std::to_string(kFrames - 1) + ":" + shot.string() + " 2>" +
+                          (dir / "err.txt").string();
   ASSERT_EQ(std::system(cmd.c_str()), 0);
   std::ifstream in(dump);
   const auto d = nlohmann::json::parse(in);
