@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "core/debug_options.hpp"
 #include "core/room_catalogue.hpp"
 #include "core/save_store.hpp"
 #include "app/register_types.hpp"
@@ -56,6 +57,7 @@ std::unique_ptr<Game> assemble_game(const CommandLine& cl, const std::filesystem
   auto game = std::make_unique<Game>(make_setup(cl, data_dir, save_dir), make_type_registry(),
                                      std::move(bank), services);
   game->provide(std::make_shared<SaveStore>(save_dir));
+  if (cl.debug) game->provide(std::make_shared<DebugOptions>(DebugOptions{true}));
   return game;
 }
 

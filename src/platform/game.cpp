@@ -61,7 +61,7 @@ bool Game::build(const std::function<RoomLayout()>& make_layout) {
   std::unique_ptr<Room> next;
   try {
     RoomLayout layout = make_layout();
-    validate_layout(layout, types_);
+    validate_layout(layout, types_, sprites_);
     if (room_) room_->end();
     tweens_.clear();
     room_.reset();

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "platform/layout_error.hpp"
+#include "platform/sprite.hpp"
 #include "platform/type_registry.hpp"
 
 namespace hopland {
@@ -51,13 +52,22 @@ bool is_builtin(const std::string& name) {
 
 }  // namespace
 
-void validate_layout(const RoomLayout& layout, const TypeRegistry& types) {
+void validate_layout(const RoomLayout& layout, const TypeRegistry& types, const SpriteBank& sprites) {
+  if (!layout.view.follow.empty() && !types.find(layout.view.follow))
+    throw LayoutError(layout.file + ": the view follows unknown object type '" + layout.view.follow + "'");
   for (const PlacedObject& obj : layout.objects) {
     const std::string where = layout.file + ": object " + std::to_string(obj.layout_id);
     auto type = types.find(obj.type);
     if (!type) throw LayoutError(where + " has unknown type '" + obj.type + "'");
     auto probe = types.get(*type).make();
     for (const auto& [name, value] : obj.properties) {
+      if (name == "sprite") {
+        auto* art = std::get_if<std::string>(&value);
+        if (!art) throw LayoutError(where + " (" + obj.type + "): property 'sprite' must be a string");
+        if (!sprites.find(*art))
+          throw LayoutError(where + " (" + obj.type + "): property 'sprite' names unknown art '" + *art + "'");
+        continue;
+      }
       if (is_builtin(name)) continue;
       PropertyApplier applier(name, value);
       probe->fields(applier);

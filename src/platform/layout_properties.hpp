@@ -12,11 +12,13 @@ namespace hopland {
 void apply_properties(Instance& inst, const PlacedObject& obj, const std::string& file);
 
 class TypeRegistry;
+class SpriteBank;
 struct RoomLayout;
 
 // Checks, before any object of the room is made, that every object's type
-// exists and every property names a built-in value or a field of that type.
+// exists, every property names a built-in value or a field of that type, the
+// art a "sprite" property names exists, and the view follows a known type.
 // Throws LayoutError at the first fault.
-void validate_layout(const RoomLayout& layout, const TypeRegistry& types);
+void validate_layout(const RoomLayout& layout, const TypeRegistry& types, const SpriteBank& sprites);
 
 }  // namespace hopland

@@ -66,11 +66,16 @@ TEST(TiledLoader, BadRoomsGiveAnErrorNamingFileObjectAndFault) {
       {"truncated.tmj", "not valid JSON"},
       {"no_class.tmj", "object 9 has no class"},
       {"missing_file.tmj", "cannot be read"},
+      {"unknown_art.tmj", "object 8 (Thing): property 'sprite' names unknown art 'snial_walk'"},
+      {"unknown_follow.tmj", "the view follows unknown object type 'Plaeyr'"},
   };
   for (const Case& c : cases) {
     test::TestGame g(register_thing);
+    g.start(test::layout(100, 100));
     g.game().set_room_file("Bad", test::fixture(std::string("platform/rooms/") + c.file));
     EXPECT_FALSE(g.game().start_room("Bad")) << c.file;
+    // the room that was running goes on
+    EXPECT_EQ(g.room().name(), "TestRoom") << c.file;
     ASSERT_EQ(g.game().errors().size(), 1u) << c.file;
     const std::string& msg = g.game().errors()[0];
     EXPECT_NE(msg.find(c.file), std::string::npos) << msg;
