@@ -30,6 +30,7 @@ void EnemyDeath::animation_end() {
 EnemyDeath& spawn_enemy_death(Instance& enemy, const std::string& dead_sprite,
                               DeathFacing facing) {
   auto& effect = enemy.room().create<EnemyDeath>(enemy.x, enemy.y);
+  effect.spritedead = dead_sprite;
   effect.set_sprite(dead_sprite);
   effect.xscale = facing == DeathFacing::Kept ? enemy.xscale : std::abs(enemy.xscale);
   effect.yscale = enemy.yscale;

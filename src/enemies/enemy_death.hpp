@@ -15,9 +15,12 @@ class EnemyDeath final : public Instance {
   static constexpr double kGoneBelow = 50;  // below the view's bottom or the room's
   static constexpr int kRestingFrame = 2;
 
+  std::string spritedead;  // the animation it shows, by name
+
   void create() override;
   void step() override;
   void animation_end() override;
+  void fields(FieldVisitor& v) override { v.field("spritedead", spritedead); }
 };
 
 // Whether the effect faces the way the enemy faced, or is always drawn
