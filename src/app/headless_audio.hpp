@@ -1,43 +1,40 @@
 #pragma once
 #include <filesystem>
-#include <map>
 #include <string>
 #include <vector>
 
-#include "platform/audio.hpp"
+#include "platform/recording_audio.hpp"
 
 namespace hopland {
 
-// Sound for the headless runner: plays nothing, remembers what was started.
+// Sound for the headless runner and tests: plays nothing, but each built
+// sound counts as playing for its real length, and every start is kept for
+// the dump by name.
 class HeadlessAudio final : public Audio {
  public:
-  explicit HeadlessAudio(const std::filesystem::path& data_dir) {}
-  void play(const std::string& sound, bool loop) override {
-    started_.push_back(sound);
-    playing_[sound] = loop ? -1 : 30;
-  }
+  explicit HeadlessAudio(const std::filesystem::path& data_dir)
+      : recorder_(data_dir.empty() ? std::map<std::string, int>{}
+                                   : RecordingAudio::durations_from_files(data_dir, 60)) {}
+  void play(const std::string& sound, bool loop) override { recorder_.play(sound, loop); }
   [[nodiscard]] bool is_playing(const std::string& sound) const override {
-    return playing_.count(sound) > 0;
+    return recorder_.is_playing(sound);
   }
-  void stop(const std::string& sound) override { playing_.erase(sound); }
-  void stop_all() override { playing_.clear(); }
-  void set_master_volume(double v) override { volume_ = v; }
-  [[nodiscard]] double master_volume() const override { return volume_; }
-  void set_pitch(const std::string&, double) override {}
-  void advance_frame() override {
-    for (auto it = playing_.begin(); it != playing_.end();)
-      it = (it->second > 0 && --it->second == 0) ? playing_.erase(it) : std::next(it);
-  }
+  void stop(const std::string& sound) override { recorder_.stop(sound); }
+  void stop_all() override { recorder_.stop_all(); }
+  void set_master_volume(double v) override { recorder_.set_master_volume(v); }
+  [[nodiscard]] double master_volume() const override { return recorder_.master_volume(); }
+  void set_pitch(const std::string& sound, double pitch) override { recorder_.set_pitch(sound, pitch); }
+  [[nodiscard]] double pitch(const std::string& sound) const { return recorder_.pitch(sound); }
+  void advance_frame() override { recorder_.advance_frame(); }
+  // The names of the sounds started since the last call.
   std::vector<std::string> take_started() {
-    std::vector<std::string> out;
-    out.swap(started_);
-    return out;
+    std::vector<std::string> names;
+    for (auto& s : recorder_.take_started()) names.push_back(std::move(s.name));
+    return names;
   }
 
  private:
-  std::vector<std::string> started_;
-  std::map<std::string, int> playing_;
-  double volume_ = 1;
+  RecordingAudio recorder_;
 };
 
 }  // namespace hopland

@@ -3,8 +3,9 @@
 #include <iostream>
 
 #include "app/game_assembly.hpp"
-#include "app/headless_audio.hpp"
+#include "platform/audio_mixer.hpp"
 #include "platform/save_location.hpp"
+#include "platform/sdl/sdl_audio_device.hpp"
 #include "platform/sdl/sdl_clock.hpp"
 #include "platform/window_app.hpp"
 
@@ -14,10 +15,18 @@ int run_windowed(const CommandLine& cl, const char* argv0) {
   const auto data_dir = find_data_dir(cl, argv0);
   std::filesystem::path save_dir = cl.save_dir ? *cl.save_dir : default_save_dir();
   if (save_dir.empty()) save_dir = std::filesystem::current_path();
-  HeadlessAudio audio(data_dir);
+
+  AudioMixer mixer;
+  try {
+    mixer.load_directory(data_dir);
+  } catch (const std::exception& e) {
+    // a broken sound file silences that sound, not the game
+    std::cerr << "hopland: " << e.what() << '\n';
+  }
+  SdlAudioDevice device(mixer);
   SdlClock clock;
   ScriptedDialogs dialogs;
-  auto owned = assemble_game(cl, data_dir, save_dir, GameServicesBundle{&audio, &clock, &dialogs});
+  auto owned = assemble_game(cl, data_dir, save_dir, GameServicesBundle{&mixer, &clock, &dialogs});
   Game& game = *owned;
   if (!game.start_room(first_room(cl))) return 2;
 
