@@ -59,11 +59,15 @@ void Player::place_at_checkpoint() {
 // does not exist yet when the player is created; once every object of the
 // room is there, the revived player looks again.
 void Player::room_start() {
-  if (!revive_pending_) return;
+  if (revive_pending_ && room().exists(Kind::Checkpoint)) {
+    place_at_checkpoint();
+    settle_pose();
+  }
   revive_pending_ = false;
-  if (!room().exists(Kind::Checkpoint)) return;
-  place_at_checkpoint();
-  settle_pose();
+  // The first activity window, before anything is drawn, must already see
+  // the camera on the player, or it would switch off the ground under a
+  // player who starts (or revives) far from the layout's view.
+  room().update_view();
 }
 
 void Player::set_movement_fields() {

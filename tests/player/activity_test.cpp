@@ -43,6 +43,20 @@ TEST(ActivityWindow, SwitchesOffWhatIsFarFromTheCameraAndKeepsTheMarkersOn) {
   EXPECT_FALSE(find("Thing", 1000)->active());
 }
 
+TEST(ActivityWindow, TheFirstWindowAlreadySeesTheCameraOnThePlayer) {
+  PlayerWorld w;
+  RoomLayout l = layout(8000, 2000, {place("Solid", 6000, 1000, 400, 200),
+                                     place("Player", 6200, 1000)});
+  l.view.w = 1280;
+  l.view.h = 720;
+  l.view.follow = "Player";
+  w.game().start(l);
+  w.frames(1);
+  EXPECT_TRUE(w.first("Solid") != nullptr);
+  EXPECT_EQ(w.p().grounded, 1);
+  EXPECT_DOUBLE_EQ(w.p().y, 1000);
+}
+
 TEST(ActivityWindow, AFrozenGameKeepsEverythingAsItWas) {
   PlayerWorld w;
   w.start(long_room({place("Thing", 3100, 900)}), 8000, 2000);
