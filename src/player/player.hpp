@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/instance.hpp"
+#include "player/figure_drawing.hpp"
 #include "player/player_controls.hpp"
 
 namespace hopland {
@@ -44,8 +45,15 @@ class Player final : public Instance {
   double hp = 1, shoot = 0, damaged = 0, invincible = 0, shoot_alarm = 0;
   // Set by other objects.
   double stopcontrol = 0, death = 0;
-  // Body art of each pose, chosen at creation from the character.
+  // The art of each layer and pose, chosen at creation from the character,
+  // the hat and the suit ("" where a layer shows nothing): body, head and
+  // arm by character, hat (or hair) by hat, suit and sleeve by suit.
   std::string spriteidle, spriterun, spritejump, spritedead;
+  std::string spriteheadidle, spriteheadrun, spriteheadjump, spriteheaddead;
+  std::string spritearmidle, spritearmrun;
+  std::string costumeheadidle, costumeheadrun, costumeheadjump, costumeheaddead;
+  std::string costumeidle, costumerun, costumejump, costumedead;
+  std::string costumearmidle, costumearmrun;
 
   void create() override;
   void room_start() override;
@@ -86,13 +94,14 @@ class Player final : public Instance {
   void activity_window();
   void revive_clean_up();
 
+  void art_fields(FieldVisitor& v);
   void set_pose(Pose pose);
   [[nodiscard]] bool solid_below() const;
 
   Pose pose_ = Pose::Idle;
-  // The figure's layers in each pose (body, head, hair, arm), back to
-  // front; kNoSprite where a layer has no art.
-  std::array<std::array<SpriteId, 4>, 3> layers_{};
+  // The art fields above as sprites, and the damage blink's toggle.
+  FigureArt figure_;
+  DamageBlink blink_;
   bool revive_pending_ = false;
   double death_x_ = 0, death_y_ = 0;
 };

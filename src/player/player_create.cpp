@@ -149,10 +149,7 @@ void Player::fields(FieldVisitor& v) {
   v.field("shoot_alarm", shoot_alarm);
   v.field("stopcontrol", stopcontrol);
   v.field("death", death);
-  v.field("spriteidle", spriteidle);
-  v.field("spriterun", spriterun);
-  v.field("spritejump", spritejump);
-  v.field("spritedead", spritedead);
+  art_fields(v);
 }
 
 }  // namespace hopland
