@@ -6,6 +6,7 @@
 #include "enemies/register_enemy_types.hpp"
 #include "platform/terrain.hpp"
 #include "services/register_services_types.hpp"
+#include "player/register_player_shot_types.hpp"
 #include "player/register_player_types.hpp"
 
 namespace hopland {
@@ -16,6 +17,7 @@ void register_all_types(TypeRegistry& types) {
   register_core_types(types);
   register_marker_types(types);
   register_player_types(types);
+  register_player_shot_types(types);
   register_level_types(types);
   register_enemy_types(types);
 }

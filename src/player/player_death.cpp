@@ -1,0 +1,155 @@
+#include "player/player_death.hpp"
+
+#include <map>
+
+#include "core/game_state.hpp"
+#include "core/level_numbers.hpp"
+#include "core/save_access.hpp"
+#include "core/save_keys.hpp"
+#include "level/level_control.hpp"
+#include "platform/audio.hpp"
+#include "platform/room.hpp"
+#include "player/named_fields.hpp"
+#include "player/optional_types.hpp"
+#include "player/star_sound.hpp"
+#include "services/game_service_posts.hpp"
+
+namespace hopland {
+
+namespace {
+// What LevelControl's `easy` says when there is no LevelControl to ask:
+// single-level mode, as a fresh save has it.
+constexpr double kSingleLevel = 1;
+
+// Every text field of an object, by name.
+class TextFields final : public FieldVisitor {
+ public:
+  void field(std::string_view, double&) override {}
+  void field(std::string_view name, std::string& value) override {
+    values.emplace(std::string(name), value);
+  }
+  std::map<std::string, std::string, std::less<>> values;
+};
+
+// The outfit the save holds, for a body with no player to take it from.
+Outfit saved_outfit(const SaveStore::Opening& save) {
+  return {static_cast<int>(save.read_number(save_key::player, 1)),
+          static_cast<int>(save.read_number(save_key::hat, 0)),
+          static_cast<int>(save.read_number(save_key::suit, 0))};
+}
+}  // namespace
+
+void PlayerDeath::create() {
+  {
+    SaveStore::Opening save(save_store(*this));
+    if (GameServices* services = game().find<GameServices>()) post_coin_balance(*services, save);
+  }
+  take_from_player();
+  audio().set_pitch(kStarSoundCue, 1);
+
+  speed_x = 0;
+  speed_y = kHopSpeed;
+  gravity = kHopGravity;
+  frame = 0;
+  frame_speed = 1;
+  audio().play("sfx_death", false);
+
+  set_countdown(kPositionCountdown, kPositionDelay);
+  set_countdown(kFailureCountdown, kFailureDelay);
+  set_countdown(kLifeLossCountdown, kLifeLossDelay);
+
+  SaveStore::Opening save(save_store(*this));
+  // The save loses the life at once, so quitting now cannot keep it; the
+  // run's own counter, which the display shows, follows later.
+  save.write_number(save_key::lives, game_state().lives - 1);
+  // The level select opens its list at the level the player just lost.
+  if (auto number = level_number_of_room(room().name()))
+    save.write_number(save_key::current_level, *number);
+}
+
+void PlayerDeath::take_from_player() {
+  if (Instance* player = room().nearest(Kind::Player, x, y)) {
+    xscale = player->xscale;
+    yscale = player->yscale;
+    TextFields theirs;
+    player->fields(theirs);
+    auto take = [&](const char* name, std::string& into) {
+      if (auto it = theirs.values.find(name); it != theirs.values.end()) into = it->second;
+    };
+    take("spritedead", spritedead);
+    take("costumedead", costumedead);
+    take("spriteheaddead", spriteheaddead);
+    take("costumeheaddead", costumeheaddead);
+  } else {
+    // Laid out by hand (a picture of the hop): the figure the save wears.
+    SaveStore::Opening save(save_store(*this));
+    const Outfit o = saved_outfit(save);
+    spritedead = figure_sprite_name(o, FigureLayer::Body, FigurePose::Dead);
+    costumedead = figure_sprite_name(o, FigureLayer::Suit, FigurePose::Dead);
+    spriteheaddead = figure_sprite_name(o, FigureLayer::Head, FigurePose::Dead);
+    costumeheaddead = figure_sprite_name(o, FigureLayer::Hat, FigurePose::Dead);
+    if (xscale == 1 && yscale == 1) xscale = yscale = 0.5;
+  }
+  auto id = [&](const std::string& name) { return name.empty() ? kNoSprite : sprites().id(name); };
+  art_.set(FigurePose::Dead, FigureLayer::Body, id(spritedead));
+  art_.set(FigurePose::Dead, FigureLayer::Suit, id(costumedead));
+  art_.set(FigurePose::Dead, FigureLayer::Head, id(spriteheaddead));
+  art_.set(FigurePose::Dead, FigureLayer::Hat, id(costumeheaddead));
+  // the body's own animation drives the frame of every layer
+  sprite = art_.get(FigurePose::Dead, FigureLayer::Body);
+}
+
+void PlayerDeath::countdown(int index) {
+  switch (index) {
+    case kPositionCountdown:
+      record_death_position();
+      break;
+    case kFailureCountdown:
+      open_failure_panel();
+      break;
+    case kLifeLossCountdown:
+      lose_life_in_classic_run();
+      break;
+    default:
+      break;
+  }
+}
+
+void PlayerDeath::record_death_position() {
+  SaveStore::Opening save(save_store(*this));
+  save.write_number(save_key::deathxpos, x);
+  save.write_number(save_key::deathypos, y);
+  // Only a revive reward sets it again.
+  save.write_number(save_key::revive, 0);
+}
+
+void PlayerDeath::open_failure_panel() {
+  create_if_registered(room(), "LevelFailed", x, y);
+  for (Kind k : {Kind::Controls, Kind::Pause, Kind::LevelControl})
+    for (Instance* inst : room().all(k)) inst->notify(kDisappear);
+}
+
+void PlayerDeath::lose_life_in_classic_run() {
+  Instance* control = room().first(Kind::LevelControl);
+  const double easy = control ? read_field(*control, "easy").value_or(kSingleLevel) : kSingleLevel;
+  if (easy != 0) return;
+  {
+    SaveStore::Opening save(save_store(*this));
+    save.write_number(save_key::hp, 0);
+    save.write_number(save_key::shoot, 0);
+  }
+  if (game_state().lives > 0) game_state().lives -= 1;
+}
+
+void PlayerDeath::draw(Canvas& canvas) {
+  draw_figure(canvas, art_, FigurePose::Dead, frame, {x, y, xscale, yscale, alpha});
+}
+
+void PlayerDeath::fields(FieldVisitor& v) {
+  v.field("spritedead", spritedead);
+  v.field("costumedead", costumedead);
+  v.field("spriteheaddead", spriteheaddead);
+  v.field("costumeheaddead", costumeheaddead);
+}
+
+}  // namespace hopland
