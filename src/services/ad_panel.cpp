@@ -59,16 +59,19 @@ void AdPanel::draw(Canvas& c, double w, double h) const {
   // the house advertisement: a sky, a sun, rolling hills and the game's name
   c.rect({0, 0, w, h}, kSky);
   const double sun = h * 0.12;
-  c.rect({w * 0.78 - sun, h * 0.2 - sun, w * 0.78 + sun, h * 0.2 + sun}, kSun);
+  c.rect({w * 0.84 - sun, h * 0.42 - sun, w * 0.84 + sun, h * 0.42 + sun}, kSun);
   for (int i = 0; i < 5; ++i) {
     const double cx = w * (0.1 + 0.22 * i), top = h * (0.62 + 0.05 * (i % 2));
     c.rect({cx - w * 0.16, top, cx + w * 0.16, h}, i % 2 ? kHillDark : kHill);
   }
   c.rect({0, h * 0.8, w, h}, kHillDark);
   const auto& bank = game_.sprites();
-  const double hop = std::fabs(std::sin(left_ * 3.0)) * h * 0.08;
+  // Tarbo hops on the near hill, its feet on the ground
+  const double hop = std::fabs(std::sin(left_ * 3.0)) * h * 0.1;
+  const double scale = h / 720;
   for (const char* layer : {"char1_body_jump", "char1_head_jump", "char1_hair_jump"})
-    if (const SpriteId s = bank.id(layer); s != kNoSprite) c.sprite(s, 0, w * 0.24, h * 0.62 - hop);
+    if (const SpriteId s = bank.id(layer); s != kNoSprite)
+      c.sprite(s, 0, w * 0.13, h * 0.8 - hop, scale, scale);
 
   c.shadowed_text(kTitleFont, "HOPLAND", w / 2, h * 0.3, HAlign::Center, VAlign::Middle, 1, 2.2);
   c.shadowed_text(kTitleFont, "Run, jump and stomp through 35 levels#in six worlds!", w / 2,

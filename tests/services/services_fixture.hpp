@@ -121,7 +121,10 @@ class ServicesGame {
 // and links go to a recorder in place of the browser.
 class DialogsGame {
  public:
-  explicit DialogsGame(OsKind os = OsKind::Other, AdBackend ads = AdBackend::Local)
+  explicit DialogsGame(OsKind os = OsKind::Other, AdBackend ads = AdBackend::Local,
+                       SpriteBank sprites = {},
+                       const std::function<void(TypeRegistry&)>& extra_types = {},
+                       ServicesConfig config = test_config())
       : audio_(""), dialogs_([this](const std::string& url, std::string*) {
           opened.push_back(url);
           return true;
@@ -129,6 +132,7 @@ class DialogsGame {
     TypeRegistry types;
     register_runtime_types(types);
     register_fixture_types(types);
+    if (extra_types) extra_types(types);
     reset_game_state();
     heard().clear();
     dir_ = std::filesystem::temp_directory_path() /
@@ -136,10 +140,10 @@ class DialogsGame {
     std::filesystem::create_directories(dir_);
     GameSetup setup = setup_for(os);
     setup.save_dir = dir_;
-    game_ = std::make_unique<Game>(std::move(setup), std::move(types), SpriteBank{},
+    game_ = std::make_unique<Game>(std::move(setup), std::move(types), std::move(sprites),
                                    GameServicesBundle{&audio_, &clock_, &dialogs_});
     game_->provide(std::make_shared<SaveStore>(dir_));
-    install_services(*game_, test_config(), ads);
+    install_services(*game_, std::move(config), ads);
     game_->take_calls();
   }
   ~DialogsGame() {
