@@ -4,6 +4,7 @@
 #include "level/register_marker_types.hpp"
 #include "core/register_core_types.hpp"
 #include "enemies/register_enemy_types.hpp"
+#include "frontend/register_frontend_types.hpp"
 #include "platform/terrain.hpp"
 #include "services/register_services_types.hpp"
 #include "player/register_player_shot_types.hpp"
@@ -20,6 +21,7 @@ void register_all_types(TypeRegistry& types) {
   register_player_shot_types(types);
   register_level_types(types);
   register_enemy_types(types);
+  register_frontend_types(types);
 }
 
 }  // namespace hopland
