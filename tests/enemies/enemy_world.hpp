@@ -72,6 +72,13 @@ class EnemyWorld {
     if (!id) throw std::runtime_error("no type " + type);
     return game_.room().all_of_type(*id);
   }
+  // Switched off or not, but not removed.
+  std::vector<Instance*> every(const std::string& type) {
+    std::vector<Instance*> out;
+    for (Instance* i : game_.room().everything())
+      if (i->type_name() == type && !i->removed()) out.push_back(i);
+    return out;
+  }
   Instance* first(const std::string& type) {
     auto v = all(type);
     return v.empty() ? nullptr : v.front();
