@@ -17,6 +17,7 @@ struct Tileset {
   int tilecount = 0;
   std::string sprite;
   std::map<int, std::string> collision;  // tile id -> "solid" / "oneway"
+  std::map<int, double> collision_height;  // tile id -> box height from the tile's top
 };
 
 json read_json(const std::filesystem::path& file) {
@@ -100,6 +101,14 @@ Tileset read_tileset(const json& ref, const std::filesystem::path& map_file) {
         throw LayoutError(where + ": tile " + std::to_string(id) +
                           ": \"collision\" must be \"solid\" or \"oneway\"");
       ts.collision[id] = *s;
+      // a plank drawn in the top of its tile collides only there
+      if (auto h = tp.find("collision_height"); h != tp.end()) {
+        auto* v = std::get_if<double>(&h->second);
+        if (!v || *v <= 0)
+          throw LayoutError(where + ": tile " + std::to_string(id) +
+                            ": \"collision_height\" must be a positive number");
+        ts.collision_height[id] = *v;
+      }
     }
   }
   return ts;
@@ -123,6 +132,7 @@ void read_tile_layer(const json& layer, const std::vector<Tileset>& tilesets, Ro
   tl.sprite_of_cell.assign(data.size(), -1);
   tl.frame_of_cell.assign(data.size(), 0);
   std::vector<std::string> collision(data.size());
+  std::vector<double> box_height(data.size(), tile_h);
   for (std::size_t i = 0; i < data.size(); ++i) {
     // the top bits of a tile number are Tiled's flip flags
     const int gid = static_cast<int>(data[i] & 0x0FFFFFFF);
@@ -137,6 +147,9 @@ void read_tile_layer(const json& layer, const std::vector<Tileset>& tilesets, Ro
     tl.frame_of_cell[i] = local;
     if (auto it = tilesets[which].collision.find(local); it != tilesets[which].collision.end())
       collision[i] = it->second;
+    if (auto it = tilesets[which].collision_height.find(local);
+        it != tilesets[which].collision_height.end())
+      box_height[i] = std::min<double>(it->second, tile_h);
   }
   // Runs of colliding tiles along a row become one terrain box each.
   for (int r = 0; r < tl.rows; ++r) {
@@ -147,15 +160,18 @@ void read_tile_layer(const json& layer, const std::vector<Tileset>& tilesets, Ro
         ++c;
         continue;
       }
+      const double h = box_height[static_cast<std::size_t>(r * tl.columns + c)];
       int end = c + 1;
-      while (end < tl.columns && collision[static_cast<std::size_t>(r * tl.columns + end)] == kind) ++end;
+      while (end < tl.columns && collision[static_cast<std::size_t>(r * tl.columns + end)] == kind &&
+             box_height[static_cast<std::size_t>(r * tl.columns + end)] == h)
+        ++end;
       PlacedObject box;
       box.type = kind == "solid" ? "Solid" : "OneWay";
       box.name = tl.name;
       box.x = c * tile_w;
       box.y = r * tile_h;
       box.width = (end - c) * tile_w;
-      box.height = tile_h;
+      box.height = h;
       box.depth = depth;
       room.objects.push_back(box);
       c = end;

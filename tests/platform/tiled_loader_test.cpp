@@ -32,11 +32,12 @@ TEST(TiledLoader, ReadsRoomPropertiesTerrainRunsAndObjects) {
   ASSERT_EQ(l.tile_layers.size(), 1u);
   EXPECT_EQ(l.tile_layers[0].frame_of_cell[5], 3);
   // a flipped tile keeps its collision
-  std::vector<std::tuple<std::string, double, double, double>> boxes;
+  // a one-way plank collides only in the top of its tiles
+  std::vector<std::tuple<std::string, double, double, double, double>> boxes;
   for (const auto& o : l.objects)
-    if (o.type == "Solid" || o.type == "OneWay") boxes.emplace_back(o.type, o.x, o.y, o.width);
-  const std::vector<std::tuple<std::string, double, double, double>> expected = {
-      {"OneWay", 128, 0, 128}, {"Solid", 0, 128, 192}, {"Solid", 256, 128, 128}};
+    if (o.type == "Solid" || o.type == "OneWay") boxes.emplace_back(o.type, o.x, o.y, o.width, o.height);
+  const std::vector<std::tuple<std::string, double, double, double, double>> expected = {
+      {"OneWay", 128, 0, 128, 24}, {"Solid", 0, 128, 192, 64}, {"Solid", 256, 128, 128, 64}};
   EXPECT_EQ(boxes, expected);
 
   test::TestGame g(register_thing);
@@ -50,6 +51,7 @@ TEST(TiledLoader, ReadsRoomPropertiesTerrainRunsAndObjects) {
   EXPECT_EQ(thing->depth, -50);
   EXPECT_TRUE(g.room().point_in(Kind::Solid, 10, 150));
   EXPECT_TRUE(g.room().point_in(Kind::OneWay, 130, 10));
+  EXPECT_FALSE(g.room().point_in(Kind::OneWay, 130, 30));
   EXPECT_FALSE(g.room().point_in(Kind::Solid, 200, 150));
 }
 
