@@ -9,6 +9,7 @@
 #include "services/register_services_types.hpp"
 #include "player/register_player_shot_types.hpp"
 #include "player/register_player_types.hpp"
+#include "results/register_results_types.hpp"
 
 namespace hopland {
 
@@ -19,6 +20,7 @@ void register_all_types(TypeRegistry& types) {
   register_marker_types(types);
   register_player_types(types);
   register_player_shot_types(types);
+  register_results_types(types);
   register_level_types(types);
   register_enemy_types(types);
   register_frontend_types(types);
