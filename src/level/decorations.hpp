@@ -24,16 +24,4 @@ class HitSpark final : public Instance {
   void animation_end() override { remove(); }
 };
 
-// Marks the end of the level: a flag pole with its flag down. Reaching it
-// (raising the flag, finishing the level) is the level-completion code's,
-// which replaces this marker when it arrives.
-class Goal final : public Instance {
- public:
-  void create() override {
-    frame = 0;
-    frame_speed = 0;
-    if (!local_box && sprite == kNoSprite) local_box = Box{24, 0, 96, 256};
-  }
-};
-
 }  // namespace hopland

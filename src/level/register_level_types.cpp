@@ -42,10 +42,6 @@ void register_level_types(TypeRegistry& t) {
   t.add<Tomb>("Tomb", std::nullopt, std::nullopt, "tomb");
   t.add<Torch>("Torch", std::nullopt, std::nullopt, "torch");
   t.add<HitSpark>("HitSpark", std::nullopt, kEffectDepth, "hit_spark");
-
-  // The level-end marker, until the level-completion code registers the
-  // real Goal (which then replaces this one).
-  if (!t.find("Goal")) t.add<Goal>("Goal", Kind::Goal, std::nullopt, "goal");
 }
 
 }  // namespace hopland
