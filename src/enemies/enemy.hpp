@@ -9,9 +9,9 @@ namespace hopland {
 // names are the ones every enemy type must list.
 class Enemy : public Instance {
  public:
-  double hp = 1;       // lowered by shots; at 0 or below the enemy dies on its next update
-  double death = 0;    // kill signal: 1 = die on the next update
-  double dead = 0;     // the second kill signal, the only one the spiked turtle obeys
+  double hp = 1;     // lowered by shots; at 0 or below the enemy dies on its next update
+  double death = 0;  // kill signal: 1 = die on the next update
+  double dead = 0;   // the second kill signal, the only one the spiked turtle obeys
   double hsp = 0, vsp = 0;
   double gotodir = -1;  // heading it steers towards, -1 left, +1 right
 

@@ -27,8 +27,7 @@ void EnemyDeath::animation_end() {
   frame_speed = 0;
 }
 
-EnemyDeath& spawn_enemy_death(Instance& enemy, const std::string& dead_sprite,
-                              DeathFacing facing) {
+EnemyDeath& spawn_enemy_death(Instance& enemy, const std::string& dead_sprite, DeathFacing facing) {
   auto& effect = enemy.room().create<EnemyDeath>(enemy.x, enemy.y);
   effect.spritedead = dead_sprite;
   effect.set_sprite(dead_sprite);

@@ -15,9 +15,9 @@ class Walker : public Enemy {
  public:
   static constexpr double kFreezeDistance = 1000;  // farther from the player, it stops steering
   static constexpr double kMaxFall = 15;
-  static constexpr double kBlockPop = -5;  // thrown up by a block struck under its feet
-  static constexpr double kLedgeProbe = 8;   // the point ahead of the feet that must be ground
-  static constexpr double kScanAhead = 16;   // the column scanned for ground below a ledge
+  static constexpr double kBlockPop = -5;   // thrown up by a block struck under its feet
+  static constexpr double kLedgeProbe = 8;  // the point ahead of the feet that must be ground
+  static constexpr double kScanAhead = 16;  // the column scanned for ground below a ledge
   static constexpr double kScanStep = 8;
 
   explicit Walker(const WalkerRow& row) : row_(&row) {}

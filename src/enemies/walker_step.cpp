@@ -18,22 +18,22 @@ int steps_for(double speed) { return static_cast<int>(std::ceil(std::abs(speed))
 void Walker::walk() {
   walksp = truesp;
   // The ledge and wall rules see the ground contact of the previous frame.
-  ledge_rule();                             // 1
-  wall_rule();                              // 2
-  falling_wall_rule();                      // 3
-  bumped_block();                           // 4
+  ledge_rule();                                 // 1
+  wall_rule();                                  // 2
+  falling_wall_rule();                          // 3
+  bumped_block();                               // 4
   const Intent want = intent(kFreezeDistance);  // 5, 6
-  accelerate(want);                         // 7
-  speed_and_facing(want);                   // 8
-  collide_horizontally();                   // 9
-  grounded = 0;                             // 10: only the landing rule sets it again
-  vsp += grav;                              // 11
-  if (bumps_ceiling()) ceiling();           // 12
-  land();                                   // 13
-  move_vertically();                        // 14
-  animate();                                // 15
-  death_triggers();                         // 16
-  die_if_due();                             // 17
+  accelerate(want);                             // 7
+  speed_and_facing(want);                       // 8
+  collide_horizontally();                       // 9
+  grounded = 0;                                 // 10: only the landing rule sets it again
+  vsp += grav;                                  // 11
+  if (bumps_ceiling()) ceiling();               // 12
+  land();                                       // 13
+  move_vertically();                            // 14
+  animate();                                    // 15
+  death_triggers();                             // 16
+  die_if_due();                                 // 17
 }
 
 bool Walker::ground_under_next_step() const {

@@ -75,8 +75,8 @@ TEST(FallingOut, BelowTheRoomAWalkerDiesButAPiranhaLivesOn) {
 TEST(Piranha, LeapsThroughTerrainAndLandsOnlyOnBlocks) {
   // A pool: a block at the bottom, the bank's terrain beside and above it.
   EnemyWorld w;
-  w.start({solid(0, kFloor, 2000, 100), place("MarkedBlock", 568, 600),
-           solid(100, 400, 800, 32), place("Piranha", 600, 600), place("Onlooker", 900, 300)});
+  w.start({solid(0, kFloor, 2000, 100), place("MarkedBlock", 568, 600), solid(100, 400, 800, 32),
+           place("Piranha", 600, 600), place("Onlooker", 900, 300)});
   Walker& p = w.walker("Piranha");
   w.frames(1);
   ASSERT_EQ(p.grounded, 1) << "it stands on the block";
@@ -160,7 +160,8 @@ TEST(EnemyDeathEffect, TheDeadAnimationEndsOnItsThirdFrame) {
 TEST(KillSignals, TheGoalAndTheRevivalReachOnlySwitchedOnEnemies) {
   EnemyWorld w;
   w.start({solid(0, kFloor, 6000, 100), place("Snail", 300, kFloor), place("Turtle", 500, kFloor),
-           place("Snail", 5000, kFloor), place("Onlooker", 400, 300)}, 6000);
+           place("Snail", 5000, kFloor), place("Onlooker", 400, 300)},
+          6000);
   w.room().deactivate_region(Box{4900, 700, 5100, kFloor - 10});  // the far snail only
   kill_active_enemies(w.room());
   w.frames(1);

@@ -2,7 +2,6 @@
 // builds from its Tiled file with the game's own registry and art, and the
 // walkers patrol it without dying or erring.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <cstdlib>

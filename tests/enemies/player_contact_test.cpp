@@ -50,7 +50,8 @@ TEST(PlayerContact, AStompedTurtleLivesOn) {
 
 TEST(PlayerContact, TouchingTheTurtleHurtsUnlessInvincible) {
   EnemyWorld w;
-  w.start({solid(0, kFloor, 2000, 100), place("Player", 300, kFloor), place("Turtle", 400, kFloor)});
+  w.start(
+      {solid(0, kFloor, 2000, 100), place("Player", 300, kFloor), place("Turtle", 400, kFloor)});
   w.frames(1);
   const double hp = w.player()->hp;
   w.frames(100);
@@ -61,7 +62,8 @@ TEST(PlayerContact, TouchingTheTurtleHurtsUnlessInvincible) {
 
 TEST(PlayerContact, AnInvinciblePlayerBreaksTheTurtle) {
   EnemyWorld w;
-  w.start({solid(0, kFloor, 2000, 100), place("Player", 300, kFloor), place("Turtle", 400, kFloor)});
+  w.start(
+      {solid(0, kFloor, 2000, 100), place("Player", 300, kFloor), place("Turtle", 400, kFloor)});
   w.frames(1);
   Player& p = *w.player();
   p.invincible = 1;

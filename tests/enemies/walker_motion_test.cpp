@@ -125,8 +125,8 @@ TEST(Ledge, ShroomStepsOffA300UnitDropButTurnsAtA400UnitOne) {
 
 TEST(Mummy, StandsPressedAgainstAWallWithItsIdleAnimation) {
   EnemyWorld w;
-  w.start({solid(0, kFloor, 2000, 100), solid(300, kFloor - 48, 64, 48), place("Mummy", 600, kFloor),
-           place("Onlooker", 900, 300)});
+  w.start({solid(0, kFloor, 2000, 100), solid(300, kFloor - 48, 64, 48),
+           place("Mummy", 600, kFloor), place("Onlooker", 900, 300)});
   Walker& e = w.walker("Mummy");
   w.frames(300);
   const double x = e.x;
@@ -230,8 +230,8 @@ TEST(Freeze, WithNoPlayerEveryWalkerStandsStill) {
   EnemyWorld w;
   w.start(std::move(objs), 4400);
   std::vector<std::pair<double, double>> at;
-  for (const WalkerRow& r : walker_table()) at.emplace_back(w.walker(std::string(r.type)).x,
-                                                             w.walker(std::string(r.type)).y);
+  for (const WalkerRow& r : walker_table())
+    at.emplace_back(w.walker(std::string(r.type)).x, w.walker(std::string(r.type)).y);
   w.frames(200);
   int i = 0;
   for (const WalkerRow& r : walker_table()) {
@@ -247,7 +247,8 @@ TEST(Freeze, WithNoPlayerEveryWalkerStandsStill) {
 TEST(Freeze, FarFromThePlayerAWalkerWaitsAndCoastsToAStop) {
   EnemyWorld w;
   w.start({solid(0, kFloor, 4000, 100), place("Snail", 1500, kFloor),
-           place("Onlooker", 1500 + 22 + 16 + 1001, kFloor)}, 4000);
+           place("Onlooker", 1500 + 22 + 16 + 1001, kFloor)},
+          4000);
   Walker& e = w.walker("Snail");
   w.frames(50);
   EXPECT_EQ(e.x, 1500) << "more than 1000 units from the player's box";

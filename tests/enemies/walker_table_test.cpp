@@ -69,7 +69,8 @@ void expect_shared_animations(const Walker& w, const std::string& pattern) {
   }
   for (std::size_t a = 0; a < groups.size(); ++a) {
     for (const std::string& r : groups[a]) {
-      EXPECT_EQ(role(w, r), role(w, groups[a].front())) << r << " shares with " << groups[a].front();
+      EXPECT_EQ(role(w, r), role(w, groups[a].front()))
+          << r << " shares with " << groups[a].front();
       EXPECT_FALSE(role(w, r).empty());
       for (std::size_t b = a + 1; b < groups.size(); ++b)
         EXPECT_NE(role(w, r), role(w, groups[b].front())) << r << " is not " << groups[b].front();
