@@ -50,11 +50,11 @@ def biped_anims(style=None):
         key(4, root=(0, 0, 0, 1, 1), arm_front=(0, 0, af), arm_back=(0, 0, ab), head=(0, 0, 1)),
     ])
     run = anim(8, [
-        key(0, root=(0, 2), torso=(0, 0, -lean), head=(0, 1, lean * 0.6),
+        key(0, root=(0, -1), torso=(0, 0, -lean), head=(0, 1, lean * 0.6),
             leg_front=(0, 0, st), leg_back=(0, 0, -st), arm_front=(0, 0, af - sw), arm_back=(0, 0, ab + sw)),
         key(2, root=(0, -bob), torso=(0, 0, -lean), head=(0, -1, lean * 0.3),
             leg_front=(0, 0, -4), leg_back=(0, 0, 14, 1, lift)),
-        key(4, root=(0, 2), torso=(0, 0, -lean), head=(0, 1, lean * 0.6),
+        key(4, root=(0, -1), torso=(0, 0, -lean), head=(0, 1, lean * 0.6),
             leg_front=(0, 0, -st), leg_back=(0, 0, st), arm_front=(0, 0, af + sw), arm_back=(0, 0, ab - sw)),
         key(6, root=(0, -bob), torso=(0, 0, -lean), head=(0, -1, lean * 0.3),
             leg_front=(0, 0, 14, 1, lift), leg_back=(0, 0, -4)),

@@ -209,7 +209,7 @@ def piranha(sheet):
              {'name': 'dead_face', 'parent': 'body', 'pivot': (158, 190), 'body': dead}]
     # nose up while rising, level at the top, nose down falling, then a wiggle back
     tilt = [26, 0, -26, -12, 0, 12]
-    keys = [key(i, spin=(0, 0, t), tail=(0, 0, 22 if i % 2 else -16), fin=(0, 0, -20 if i % 2 else 10),
+    keys = [key(i, spin=(0, -abs(t) // 4, t), tail=(0, 0, 22 if i % 2 else -16), fin=(0, 0, -20 if i % 2 else 10),
                 dorsal=(0, 0, -6 if i % 2 else 4)) for i, t in enumerate(tilt)]
     an = {'move': anim(6, keys, smooth=False), 'dead': dead_anim(limbs={'tail': (20, -20, 20)})}
     rig = sheet.rig('piranha', parts, an)
