@@ -29,8 +29,11 @@ void install_services(Game& game, ServicesConfig config, AdBackend backend) {
     game.provide<AdService>(std::make_shared<NoAdService>());
   }
 
-  auto services = std::make_shared<LocalGameServices>(game, *cfg, game.save_dir(),
-                                                      /*log_calls*/ backend == AdBackend::Scripted);
+  // The scripted machine has a player signed in from the start, so its dumps
+  // begin with the game's own calls only.
+  const bool scripted = backend == AdBackend::Scripted;
+  auto services = std::make_shared<LocalGameServices>(
+      game, *cfg, game.save_dir(), LocalGameServices::Options{scripted, scripted});
   game.provide<LocalGameServices>(services);
   game.provide<GameServices>(services);
 

@@ -13,7 +13,8 @@ enum class AdBackend {
 // panels, the advertising service (as AdService, and as its own type), the
 // game-services client (kept beside the save), the in-game dialogs when the
 // game runs on them, and a ServicesHost in every room built from now on.
-// Then, as the game starts, signs in to the game services.
+// Then, as the game starts, signs in to the game services when not signed in
+// (the scripted machine's player is signed in from the start).
 void install_services(Game& game, ServicesConfig config, AdBackend ads);
 
 }  // namespace hopland

@@ -36,13 +36,14 @@ bool parse_value(const std::string& text, double& out) {
 }  // namespace
 
 LocalGameServices::LocalGameServices(Game& game, const ServicesConfig& config,
-                                     std::filesystem::path dir, bool log_calls,
+                                     std::filesystem::path dir, Options options,
                                      std::unique_ptr<FileSystem> files)
     : game_(game),
       config_(config),
       file_(dir / kFileName),
-      log_calls_(log_calls),
-      files_(files ? std::move(files) : std::make_unique<PosixFileSystem>()) {
+      log_calls_(options.log_calls),
+      files_(files ? std::move(files) : std::make_unique<PosixFileSystem>()),
+      signed_in_(options.signed_in && config.game_services_available) {
   read_file();
 }
 

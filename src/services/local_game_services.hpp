@@ -27,10 +27,15 @@ class LocalGameServices final : public GameServices {
  public:
   static constexpr std::string_view kFileName = "gameservices.ini";
 
-  // When `log_calls`, every operation is recorded for the headless dump
-  // ("GameServices.PostScore LB_COINS 250").
+  struct Options {
+    // Every operation is recorded for the headless dump
+    // ("GameServices.PostScore LB_COINS 250").
+    bool log_calls = false;
+    // A player already signed in, as on a machine where they signed in before.
+    bool signed_in = false;
+  };
   LocalGameServices(Game& game, const ServicesConfig& config, std::filesystem::path dir,
-                    bool log_calls, std::unique_ptr<FileSystem> files = nullptr);
+                    Options options, std::unique_ptr<FileSystem> files = nullptr);
 
   [[nodiscard]] bool is_available() const override;
   [[nodiscard]] bool is_signed_in() const override { return signed_in_; }

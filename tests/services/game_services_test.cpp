@@ -32,9 +32,25 @@ class LocalGameServicesTest : public ::testing::Test {
   std::filesystem::path file() { return g.t().save_dir() / LocalGameServices::kFileName; }
 };
 
-TEST_F(LocalGameServicesTest, TheGameSignsInAsItStartsAndPostsAreKept) {
-  EXPECT_TRUE(services().is_signed_in());
-  EXPECT_TRUE(services().is_available());
+TEST(LocalGameServicesSignIn, TheWindowsGameSignsInAsItStarts) {
+  test::DialogsGame window;  // the window's services
+  EXPECT_TRUE(window.game().get<GameServices>().is_signed_in());
+
+  test::ServicesGame g(OsKind::Other, AdBackend::Scripted);
+  LocalGameServices fresh(g.game(), test::test_config(), g.t().save_dir(), {/*log*/ true, false});
+  EXPECT_FALSE(fresh.is_available()) << "not before signing in";
+  fresh.post_score(service_id::lb_coins, 10);
+  EXPECT_TRUE(fresh.scores().empty());
+  fresh.sign_in();
+  EXPECT_TRUE(fresh.is_available());
+  fresh.post_score(service_id::lb_coins, 10);
+  EXPECT_EQ(fresh.scores().at("LB_COINS"), 10);
+  EXPECT_THAT(g.calls(), ElementsAre("GameServices.PostScore LB_COINS 10", "GameServices.SignIn",
+                                     "GameServices.PostScore LB_COINS 10"));
+}
+
+TEST_F(LocalGameServicesTest, PostsAreKeptAndRecorded) {
+  EXPECT_TRUE(services().is_available()) << "the scripted machine's player is signed in";
   services().post_score(service_id::lb_coins, 250);
   services().post_score(service_id::lb_coins, 120);  // a leaderboard keeps the best
   services().post_score(service_id::lb_coins, 400);
@@ -61,7 +77,7 @@ TEST_F(LocalGameServicesTest, TheirOwnFileBesideTheSaveOutlivesTheGame) {
   EXPECT_THAT(text, HasSubstr("ACH_WORLD6=100"));
   EXPECT_THAT(read(g.t().save_dir() / "gamedata.ini"), ::testing::Not(HasSubstr("LB_WORLD3")));
 
-  LocalGameServices again(g.game(), test::test_config(), g.t().save_dir(), false);
+  LocalGameServices again(g.game(), test::test_config(), g.t().save_dir(), {});
   EXPECT_EQ(again.scores().at("LB_WORLD3"), 12345);
   EXPECT_EQ(again.achievements().at("ACH_WORLD6"), 100);
   EXPECT_THAT(g.game().errors(), IsEmpty());
@@ -70,7 +86,7 @@ TEST_F(LocalGameServicesTest, TheirOwnFileBesideTheSaveOutlivesTheGame) {
 TEST_F(LocalGameServicesTest, AFileThatCannotBeFullyReadIsUsedAsFarAsItReads) {
   std::ofstream(file()) << "[leaderboards]\nLB_COINS=90\nLB_WORLD1=lots\nbroken line\n"
                            "[trophies]\nX=1\n[achievements]\nACH_WORLD1=100\n";
-  LocalGameServices read_back(g.game(), test::test_config(), g.t().save_dir(), false);
+  LocalGameServices read_back(g.game(), test::test_config(), g.t().save_dir(), {});
   EXPECT_EQ(read_back.scores().size(), 1u);
   EXPECT_EQ(read_back.scores().at("LB_COINS"), 90);
   EXPECT_EQ(read_back.achievements().at("ACH_WORLD1"), 100);

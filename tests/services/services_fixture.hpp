@@ -102,7 +102,7 @@ class ServicesGame {
             {}, setup_for(os)) {
     heard().clear();
     install_services(game_.game(), std::move(config), ads);
-    game_.game().take_calls();
+    (void)game_.game().take_calls();
   }
   TestGame& t() { return game_; }
   Game& game() { return game_.game(); }
@@ -144,7 +144,7 @@ class DialogsGame {
                                    GameServicesBundle{&audio_, &clock_, &dialogs_});
     game_->provide(std::make_shared<SaveStore>(dir_));
     install_services(*game_, std::move(config), ads);
-    game_->take_calls();
+    (void)game_->take_calls();
   }
   ~DialogsGame() {
     game_.reset();
