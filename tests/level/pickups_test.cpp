@@ -72,6 +72,21 @@ TEST_F(Pickups, CoinHitByTheShotCountsAsIfTouched) {
   EXPECT_EQ(world.all("TestShot").size(), 1u) << "the shot flies on";
 }
 
+TEST_F(Pickups, CoinHitByAThrownShotCountsAsIfTouched) {
+  world.save(save_key::shoot, 1);
+  start({place("Coin", 640, kGround - 72)});
+  world.frames(2);
+  world.key(Key::Z, true);
+  world.frames(1);
+  world.key(Key::Z, false);
+  ASSERT_EQ(world.all("Fireball").size(), 1u) << "the player threw";
+  world.frames(12);
+  EXPECT_TRUE(world.all("Coin").empty());
+  EXPECT_EQ(game_state().coins, 5);
+  EXPECT_EQ(world.saved(save_key::money), 5);
+  EXPECT_EQ(world.all("Fireball").size(), 1u) << "the shot flies on";
+}
+
 TEST_F(Pickups, CandyMakesASmallPlayerBigAndBurstsAloneWhereItWas) {
   Player& p = start({place("PowerUp", 2000, kGround - 64)}, 0);
   world.frames(1);
