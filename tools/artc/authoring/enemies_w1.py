@@ -126,12 +126,13 @@ def shroom(sheet, stem, cap_row, tough=False):
     def foot(x, row):
         return shape(blob([(x - 12, 253), (x - 12, 242), (x + 2, 236), (x + 16, 242), (x + 16, 253)]), row, dx=-3, dy=-3)
     parts = base_bones(214) + [
-             {'name': 'foot_back', 'parent': 'spin', 'pivot': (144, 244), 'body': foot(142, back(P['brown']))},
+             {'name': 'foot_back', 'parent': 'spin', 'pivot': (104, 244), 'body': foot(98, back(P['brown']))},
+             {'name': 'foot_front', 'parent': 'spin', 'pivot': (148, 244), 'body': foot(150, P['brown'])},
              {'name': 'body', 'parent': 'spin', 'pivot': (128, 246), 'body': body},
-             {'name': 'foot_front', 'parent': 'spin', 'pivot': (114, 244), 'body': foot(112, P['brown'])},
+             {'name': 'cap', 'parent': 'body', 'pivot': (128, 204), 'body': cap},
+             # the face over the cap's rim, so the tough one's brows show
              {'name': 'face', 'parent': 'body', 'pivot': (140, 222), 'body': face},
-             {'name': 'dead_face', 'parent': 'body', 'pivot': (140, 222), 'body': dead},
-             {'name': 'cap', 'parent': 'body', 'pivot': (128, 204), 'body': cap}]
+             {'name': 'dead_face', 'parent': 'body', 'pivot': (140, 222), 'body': dead}]
     # a bobbing waddle: frames 0-2 are up in the step (rising, top, falling)
     keys = [key(1, body=(0, -8, 0, 0.98, 1.03), cap=(0, -2, 4), foot_front=(6, -6, 10), foot_back=(0, 0)),
             key(3, body=(0, 0, 0, 1.04, 0.96), cap=(0, 1, -2), foot_front=(2, 0), foot_back=(0, 0)),
