@@ -2,11 +2,15 @@
 
 #include <cmath>
 
+#include "core/room_cover.hpp"
 #include "platform/room.hpp"
 
 namespace hopland {
 
-void ScrollingBackdrop::create() { art_ = sprites().id(room().backdrop); }
+void ScrollingBackdrop::create() {
+  art_ = sprites().id(room().backdrop);
+  cover_whole_room(*this);
+}
 
 void ScrollingBackdrop::draw(Canvas& canvas) {
   if (art_ == kNoSprite) return;
