@@ -91,7 +91,8 @@ TEST_F(Pickups, CandyMakesASmallPlayerBigAndBurstsAloneWhereItWas) {
   Player& p = start({place("PowerUp", 2000, kGround - 64)}, 0);
   world.frames(1);
   world.audio().take();
-  Instance& candy = drop_on_player("PowerUp");
+  // the candy becomes its burst in place: keep its id, not the object
+  const InstanceId candy = drop_on_player("PowerUp").id();
   const auto far_candy = world.all("PowerUp").front();
   world.frames(1);
   EXPECT_EQ(p.hp, 1);
@@ -101,7 +102,7 @@ TEST_F(Pickups, CandyMakesASmallPlayerBigAndBurstsAloneWhereItWas) {
   EXPECT_EQ(world.audio().take(), (std::vector<std::string>{"stop sfx_coin", "play sfx_coin"}));
   ASSERT_EQ(world.all("CandyExplosion").size(), 1u);
   const Instance& burst = *world.first("CandyExplosion");
-  EXPECT_EQ(burst.id(), candy.id());
+  EXPECT_EQ(burst.id(), candy);
   const double bx = burst.x;
   world.frames(5);
   EXPECT_EQ(burst.x, bx) << "the burst stays put";
