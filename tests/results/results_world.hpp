@@ -161,6 +161,30 @@ class ResultsWorld {
     return rm;
   }
 
+  // A panel opened over the level, as the goal or the death would, and
+  // given time to slide in.
+  Instance& open(const std::string& panel, int settle_frames = 150) {
+    Instance& p = room().create(panel, 0, 0);
+    frames(settle_frames);
+    return p;
+  }
+  Instance& button(const std::string& type) {
+    Instance* b = first(type);
+    if (!b) throw std::runtime_error("no " + type + " in the room");
+    return *b;
+  }
+  // Answers the oldest open question, as the player would.
+  void answer(bool yes) {
+    AsyncEvent e;
+    if (!t().dialogs().answer_oldest(yes, e)) throw std::runtime_error("no open question");
+    game().post_event(e);
+    frames(1);
+  }
+  void ad_event(const std::string& name) {
+    ads().deliver(name);
+    frames(1);
+  }
+
   // A tap of a button of the room: press over it, release a frame later.
   void tap(Instance& button) {
     const Box b = button.box();

@@ -1,0 +1,97 @@
+#include "results/result_buttons.hpp"
+
+#include "core/game_state.hpp"
+#include "core/level_numbers.hpp"
+#include "platform/room.hpp"
+#include "results/level_mode.hpp"
+#include "results/result_panel.hpp"
+#include "results/run_outcome.hpp"
+
+namespace hopland {
+
+// --- PanelButton ---
+
+void PanelButton::on_create() { follow_panel(); }
+
+void PanelButton::step() { follow_panel(); }
+
+void PanelButton::follow_panel() {
+  const ResultPanel* panel = result_panel(room());
+  if (!panel) return;
+  const Offset o = offset(room().first_of<LevelComplete>() != nullptr);
+  x = panel->x + o.dx;
+  y = panel->y + o.dy;
+}
+
+bool PanelButton::takes_input() const {
+  return visible && !room().exists(Kind::Transition);
+}
+
+// --- MenuButton ---
+
+void MenuButton::on_release() {
+  if (!classic_mode(*this)) {
+    start_transition(*this, "LevelSelectRoom");
+    return;
+  }
+  // The lives as they stand now: a death takes its life from the run's
+  // counter only 150 frames after it happened.
+  leave_classic_run(*this, /*run_over*/ game_state().lives <= 0);
+}
+
+// --- RestartButton ---
+
+void RestartButton::on_create() {
+  PanelButton::on_create();
+  // the highlight's first place on the failure panel; Continue has it on the other
+  default_focus = room().first_of<LevelComplete>() ? 0 : 1;
+}
+
+void RestartButton::on_release() {
+  if (!classic_mode(*this)) {
+    start_transition(*this, room().name());
+    return;
+  }
+  const GameState& state = game_state();
+  if (state.lives > 0) {
+    start_transition(*this, room().name());
+  } else if (state.video_loaded == 1) {
+    offer_.ask(*this, kQuestion);
+    question = offer_.question_text();
+  } else {
+    game().dialogs().show_message(kNoVideo);
+  }
+  // the replay, now or after a revive, goes on from the failed attempt
+  carry_run_into_replay(*this);
+}
+
+void RestartButton::async_event(const AsyncEvent& event) {
+  const VideoOffer::Outcome outcome = offer_.take(*this, event);
+  question = offer_.question_text();
+  if (outcome == VideoOffer::Outcome::Rewarded) revive(*this);
+  if (outcome == VideoOffer::Outcome::Declined) leave_classic_run(*this, /*run_over*/ true);
+}
+
+void RestartButton::fields(FieldVisitor& v) {
+  PanelButton::fields(v);
+  v.field("question", question);
+}
+
+// --- ContinueButton ---
+
+void ContinueButton::on_create() {
+  PanelButton::on_create();
+  default_focus = 1;
+}
+
+std::string ContinueButton::next_room(const std::string& finished) {
+  const auto level = parse_level_room(finished);
+  if (!level) return "LevelSelectRoom";
+  if (level->kind == LevelRoom::Kind::Tutorial)
+    return level->index < kTutorialCount ? tutorial_room(level->index + 1) : level_room(1);
+  return level->index < kLevelRoomCount ? level_room(level->index + 1) : "LevelSelectRoom";
+}
+
+void ContinueButton::on_release() { start_transition(*this, next_room(room().name())); }
+
+}  // namespace hopland
