@@ -1,4 +1,4 @@
-// The whole game, headless, on a room of walkers from four worlds: the room
+// The whole game, headless, on a room of walkers from all six worlds: the room
 // builds from its Tiled file with the game's own registry and art, and the
 // walkers patrol it without dying or erring.
 #include <gtest/gtest.h>
@@ -20,7 +20,7 @@ int count(const std::string& text, const std::string& what) {
   return n;
 }
 
-TEST(Parade, WalkersOfFourWorldsPatrolTheRoomInTheFullGame) {
+TEST(Parade, WalkersOfSixWorldsPatrolTheRoomInTheFullGame) {
   const auto dump = std::filesystem::temp_directory_path() /
                     ("hopland-parade-" + std::to_string(::getpid()) + ".json");
   const std::string cmd = game_exe().string() + " --headless --room-file " +
@@ -33,8 +33,8 @@ TEST(Parade, WalkersOfFourWorldsPatrolTheRoomInTheFullGame) {
   std::filesystem::remove(dump);
   const std::string text = s.str();
   EXPECT_NE(text.find("\"errors\":[]"), std::string::npos);
-  for (const char* type : {"Snail", "Slime", "Shroom2", "Turtle", "Mummy", "Skeleton", "Penguin",
-                           "PinkPenguin", "Boar", "PrehistoricMan", "Triceratops"})
+  for (const char* type : {"Snail", "Slime", "Turtle", "Mummy", "Skeleton", "Penguin", "Boar",
+                           "PrehistoricMan", "Triceratops", "Golem2", "Rat", "Warrior", "Warrior2"})
     EXPECT_EQ(count(text, std::string("\"type\":\"") + type + "\""), 1) << type;
   EXPECT_EQ(count(text, "\"type\":\"EnemyDeath\""), 0);
 }
