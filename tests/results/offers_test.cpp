@@ -1,0 +1,206 @@
+// The rewarded offers: revive and double coins, the platform table, and
+// the rule that only the offer that started a video takes its reward, once.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "results/offer_buttons.hpp"
+#include "results/video_offer.hpp"
+#include "results_world.hpp"
+
+namespace hopland {
+namespace {
+
+using test::ResultsWorld;
+
+const std::string kNoVideoMessage = std::string("ShowMessage ") + VideoOffer::kNoVideo;
+
+TEST(OfferPlatforms, IosAsksAndroidShowsAtOnceOthersDoNothing) {
+  struct Case {
+    OsKind os;
+    double video_loaded;
+    std::vector<std::string> dialogs;
+    bool shows_video;
+  };
+  const std::string revive_q = std::string("AskQuestion 1 ") + ReviveButton::kQuestion;
+  const std::vector<Case> cases = {
+      {OsKind::IOS, 1, {revive_q}, false},
+      {OsKind::IOS, 0, {kNoVideoMessage}, false},
+      {OsKind::Android, 1, {}, true},
+      {OsKind::Android, 0, {kNoVideoMessage}, false},
+      {OsKind::Other, 1, {}, false},
+      {OsKind::Other, 0, {}, false},
+  };
+  for (const Case& c : cases) {
+    ResultsWorld w("Level8", c.os);
+    w.start({});
+    w.open("LevelFailed");
+    game_state().video_loaded = c.video_loaded;
+    w.dialog_calls();
+    w.calls();
+    w.tap(w.button("ReviveButton"));
+    EXPECT_EQ(w.dialog_calls(), c.dialogs) << os_name(c.os) << " " << c.video_loaded;
+    const auto calls = w.calls();
+    const bool shown =
+        std::find(calls.begin(), calls.end(), "AdService.ShowRewardedVideo") != calls.end();
+    EXPECT_EQ(shown, c.shows_video) << os_name(c.os) << " " << c.video_loaded;
+  }
+}
+
+TEST(OfferPlatforms, TheDoubleCoinsQuestionOnIos) {
+  ResultsWorld w("Level8", OsKind::IOS);
+  w.start({});
+  w.open("LevelComplete");
+  game_state().video_loaded = 1;
+  w.dialog_calls();
+  w.tap(w.button("DoubleCoinsButton"));
+  EXPECT_EQ(w.dialog_calls(), std::vector<std::string>{std::string("AskQuestion 1 ") +
+                                                       DoubleCoinsButton::kQuestion});
+  auto& offer = static_cast<DoubleCoinsButton&>(w.button("DoubleCoinsButton"));
+  EXPECT_EQ(offer.question, "1");
+  w.calls();
+  w.answer(true);
+  EXPECT_EQ(offer.question, "");
+  const auto calls = w.calls();
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "AdService.ShowRewardedVideo"), 1);
+}
+
+TEST(OfferPlatforms, ANoToAnOffersQuestionDoesNothing) {
+  ResultsWorld w("Level8", OsKind::IOS);
+  w.seed(save_key::lives, 1);
+  w.start({});
+  w.open("LevelFailed");
+  game_state().video_loaded = 1;
+  w.tap(w.button("ReviveButton"));
+  w.calls();
+  w.answer(false);
+  EXPECT_TRUE(w.calls().empty());
+  EXPECT_EQ(w.count("Transition"), 0);
+  EXPECT_EQ(w.read(save_key::lives), 1);
+}
+
+TEST(Revive, WithNoLivesLeftTheLevelRestartsAtZeroLivesFromTheCheckpoint) {
+  ResultsWorld w("Level8", OsKind::Android);
+  w.classic();
+  w.seed(save_key::lives, -1);  // the death took the last life
+  w.start({});
+  w.open("LevelFailed");
+  w.set_run(6400, 27, 0);
+  game_state().video_loaded = 1;
+  w.tap(w.button("RestartButton"));
+  w.answer(true);
+  w.ad_event("RewardedVideoCompleted");
+  EXPECT_EQ(w.read(save_key::lives), 0);
+  EXPECT_EQ(w.read(save_key::revive), 1);
+  EXPECT_EQ(w.transition_target(), "Level8");
+  EXPECT_EQ(w.read(save_key::world_score(2)), 6400);
+  EXPECT_EQ(w.read(save_key::world_coins(2)), 27);
+  SaveStore::Opening save(w.t().save());
+  EXPECT_EQ(read_carried_lives(save.store()), 0);  // what the restarted level plays with
+}
+
+TEST(Revive, SingleLevelReviveGivesTheLifeBackAndWritesNoWorldKeys) {
+  ResultsWorld w("Level8", OsKind::Android);
+  w.seed(save_key::lives, 1);
+  w.start({});
+  w.open("LevelFailed");
+  w.set_run(6400, 27, 2);
+  game_state().video_loaded = 1;
+  w.tap(w.button("ReviveButton"));
+  w.ad_event("RewardedVideoCompleted");
+  EXPECT_EQ(w.read(save_key::lives), 2);
+  EXPECT_EQ(w.read(save_key::revive), 1);
+  EXPECT_EQ(w.transition_target(), "Level8");
+  EXPECT_EQ(w.read(save_key::world_score(2)), -999);
+  EXPECT_EQ(w.read(save_key::money, 0), 0);  // a revive does not touch the coins
+}
+
+TEST(Revive, OnlyTheOfferThatStartedTheVideoTakesItsRewardOnce) {
+  ResultsWorld w("Level8", OsKind::Android);
+  w.seed(save_key::lives, 1);
+  w.start({});
+  w.open("LevelFailed");
+  game_state().video_loaded = 1;
+  // a reward with no video of ours running is nobody's
+  w.ad_event("RewardedVideoCompleted");
+  EXPECT_EQ(w.count("Transition"), 0);
+  w.tap(w.button("ReviveButton"));
+  w.ad_event("RewardedVideoCompleted");
+  w.ad_event("RewardedVideoCompleted");  // a network that reports twice
+  EXPECT_EQ(w.read(save_key::lives), 2);
+  EXPECT_EQ(w.count("Transition"), 1);
+}
+
+TEST(Revive, AForeignAnswerIsIgnored) {
+  ResultsWorld w("Level8", OsKind::IOS);
+  w.seed(save_key::lives, 1);
+  w.start({});
+  w.open("LevelFailed");
+  game_state().video_loaded = 1;
+  w.tap(w.button("ReviveButton"));
+  w.calls();
+  AsyncEvent foreign{"DialogAnswered", 999, true, 1, {}};
+  w.game().post_event(foreign);
+  w.frames(1);
+  const auto calls = w.calls();
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "AdService.ShowRewardedVideo"), 0);
+  EXPECT_EQ(static_cast<ReviveButton&>(w.button("ReviveButton")).question, "1");
+  w.answer(true);
+  const auto after = w.calls();
+  EXPECT_EQ(std::count(after.begin(), after.end(), "AdService.ShowRewardedVideo"), 1);
+}
+
+TEST(Revive, AVideoClosedEarlyRewardsNothingAndTheOfferCanBeUsedAgain) {
+  ResultsWorld w("Level8", OsKind::Android);
+  w.seed(save_key::lives, 1);
+  w.start({});
+  w.open("LevelFailed");
+  game_state().video_loaded = 1;
+  w.tap(w.button("ReviveButton"));
+  w.ad_event("RewardedVideoEnded");
+  EXPECT_EQ(w.count("Transition"), 0);
+  game_state().video_loaded = 1;
+  w.tap(w.button("ReviveButton"));
+  w.ad_event("RewardedVideoCompleted");
+  EXPECT_EQ(w.count("Transition"), 1);
+}
+
+TEST(DoubleCoins, CreditsTheLevelsCoinsOnceAndShowsThemDoubled) {
+  ResultsWorld w("Level8", OsKind::Android);
+  w.seed(save_key::money, 500);
+  w.seed(save_key::lives, 2);
+  w.start({});
+  w.set_run(4000, 35, 2);
+  w.open("LevelComplete");
+  game_state().video_loaded = 1;
+  w.tap(w.button("DoubleCoinsButton"));
+  w.ad_event("RewardedVideoCompleted");
+  EXPECT_EQ(w.read(save_key::money), 535);
+  EXPECT_EQ(game_state().coins, 70);
+  auto& offer = static_cast<DoubleCoinsButton&>(w.button("DoubleCoinsButton"));
+  EXPECT_EQ(offer.double_coins, 1);
+  // a second video's reward on the same panel changes nothing
+  game_state().video_loaded = 1;
+  w.tap(offer);
+  w.ad_event("RewardedVideoCompleted");
+  EXPECT_EQ(w.read(save_key::money), 535);
+  EXPECT_EQ(game_state().coins, 70);
+  // and it neither revives nor restarts
+  EXPECT_EQ(w.read(save_key::lives), 2);
+  EXPECT_EQ(w.read(save_key::revive), -999);
+  EXPECT_EQ(w.count("Transition"), 0);
+}
+
+TEST(OfferPlacement, OneReviveAtMostAndNeverBesideDoubleCoins) {
+  ResultsWorld w("Level8");
+  w.start({});
+  w.open("LevelFailed", 1);
+  w.room().create("ReviveButton", 0, 0);
+  EXPECT_EQ(w.count("ReviveButton"), 1);
+  w.room().create("DoubleCoinsButton", 0, 0);
+  EXPECT_EQ(w.count("ReviveButton"), 0);
+  EXPECT_EQ(w.count("DoubleCoinsButton"), 1);
+}
+
+}  // namespace
+}  // namespace hopland
