@@ -8,6 +8,7 @@
 #include "app/dump.hpp"
 #include "app/game_assembly.hpp"
 #include "app/headless_audio.hpp"
+#include "app/services_setup.hpp"
 #include "platform/screenshot.hpp"
 #include "platform/input_script.hpp"
 #include "platform/room.hpp"
@@ -47,7 +48,7 @@ void feed(Game& game, ScriptedDialogs& dialogs, const ScriptEvent& e) {
       if (dialogs.answer_oldest(e.down, answer)) game.post_event(answer);
       break;
     }
-    case ScriptEvent::Type::Ad: game.post_event(AsyncEvent{e.name}); break;
+    case ScriptEvent::Type::Ad: deliver_ad_event(game, e.name); break;
   }
 }
 
@@ -71,6 +72,7 @@ int run_headless(const CommandLine& cl, const char* argv0) {
   ScriptedDialogs dialogs;
   auto owned = assemble_game(cl, data_dir, save_dir, GameServicesBundle{&audio, &clock, &dialogs});
   Game& game = *owned;
+  provide_services(game, cl);
   if (!game.start_room(first_room(cl))) return 2;
 
   long frames = 1;

@@ -3,6 +3,8 @@
 #include <iostream>
 
 #include "app/game_assembly.hpp"
+#include "app/services_setup.hpp"
+#include "services/in_game_dialogs.hpp"
 #include "platform/audio_mixer.hpp"
 #include "platform/save_location.hpp"
 #include "platform/sdl/sdl_audio_device.hpp"
@@ -25,9 +27,10 @@ int run_windowed(const CommandLine& cl, const char* argv0) {
   }
   SdlAudioDevice device(mixer);
   SdlClock clock;
-  ScriptedDialogs dialogs;
+  InGameDialogs dialogs;
   auto owned = assemble_game(cl, data_dir, save_dir, GameServicesBundle{&mixer, &clock, &dialogs});
   Game& game = *owned;
+  provide_services(game, cl);
   if (!game.start_room(first_room(cl))) return 2;
 
   WindowOptions options;

@@ -6,7 +6,7 @@
 #include "core/level_numbers.hpp"
 #include "core/save_access.hpp"
 #include "core/save_keys.hpp"
-#include "level/ad_flags.hpp"
+#include "services/ad_flags.hpp"
 #include "platform/room.hpp"
 
 namespace hopland {
@@ -86,7 +86,7 @@ void LevelControl::countdown(int index) {
   if (index == kConsentCountdown) create_if_registered(room(), "ConsentDialog", x, y);
 }
 
-void LevelControl::async_event(const AsyncEvent& event) { apply_ad_event(game_state(), event.name); }
+void LevelControl::async_event(const AsyncEvent& event) { apply_ad_event(event, game_state()); }
 
 void LevelControl::notify(std::string_view what) {
   if (what == kDisappear) dissapear = 1;

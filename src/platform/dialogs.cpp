@@ -11,7 +11,10 @@ int ScriptedDialogs::ask_question(const std::string& text) {
 
 void ScriptedDialogs::show_message(const std::string& text) { calls_.push_back("ShowMessage " + text); }
 void ScriptedDialogs::open_url(const std::string& url) { calls_.push_back("OpenUrl " + url); }
-void ScriptedDialogs::request_review() { calls_.push_back("RequestReview"); }
+bool ScriptedDialogs::request_review() {
+  calls_.push_back("RequestReview");
+  return false;
+}
 
 bool ScriptedDialogs::answer_oldest(bool yes, AsyncEvent& answer) {
   if (open_.empty()) return false;

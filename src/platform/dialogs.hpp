@@ -16,8 +16,9 @@ class Dialogs {
   virtual int ask_question(const std::string& text) = 0;
   virtual void show_message(const std::string& text) = 0;
   virtual void open_url(const std::string& url) = 0;
-  // The iOS in-app review prompt.
-  virtual void request_review() = 0;
+  // The iOS in-app review prompt; false when none could be shown, so the
+  // caller can open the store page instead.
+  virtual bool request_review() = 0;
 };
 
 // Dialogs for tests and the headless runner: nothing is shown; questions wait
@@ -27,7 +28,7 @@ class ScriptedDialogs final : public Dialogs {
   int ask_question(const std::string& text) override;
   void show_message(const std::string& text) override;
   void open_url(const std::string& url) override;
-  void request_review() override;
+  bool request_review() override;
   // Answers the oldest open question; false when none is open.
   bool answer_oldest(bool yes, AsyncEvent& answer);
   [[nodiscard]] std::vector<std::string> take_calls();

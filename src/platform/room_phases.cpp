@@ -197,8 +197,12 @@ void Room::draw(Frame& frame) {
       item.inst->draw(room_canvas);
     }
   }
-  for (const auto& inst : instances_)
-    if (inst->active_ && !inst->removed_ && inst->visible) inst->draw_screen(screen_canvas);
+  // The screen layer is drawn back to front too, so a panel opened later can
+  // still lie under a dialog that sits in front of everything.
+  std::vector<Instance*> overlay;
+  for (const Item& item : items)
+    if (item.inst) overlay.push_back(item.inst);
+  for (Instance* inst : overlay) inst->draw_screen(screen_canvas);
 }
 
 }  // namespace hopland

@@ -26,7 +26,8 @@ class InGameDialogs final : public Dialogs {
   // Only addresses of the configuration; any other is refused and reported.
   void open_url(const std::string& url) override;
   // Desktop machines have no review prompt; nothing is shown.
-  void request_review() override {}
+  // no native review prompt on the desktop: the caller opens the store page
+  bool request_review() override { return false; }
 
  private:
   Game* game_ = nullptr;
