@@ -205,7 +205,14 @@ def make_menu_room(room):
     if room == "SettingsRoom":
         objects.append(m.obj("MuteSettings", 320, top + 130))
     m.object_layer("objects", objects)
-    m.object_layer("controllers", [m.obj("DisplayInit", 0, 0), m.obj("MenuMusic", 0, 0)])
+    controllers = [m.obj("DisplayInit", 0, 0), m.obj("MenuMusic", 0, 0)]
+    # the main menu prepares the advertising service each time it starts;
+    # the main menu and the settings run the consent countdown of LevelControl
+    if room == "MenuRoom":
+        controllers.append(m.obj("MenuStartup", 0, 0))
+    if room in ("MenuRoom", "SettingsRoom"):
+        controllers.append(m.obj("LevelControl", 0, 0))
+    m.object_layer("controllers", controllers)
     return m
 
 
