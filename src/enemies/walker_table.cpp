@@ -16,6 +16,10 @@ constexpr DeathFacing kUnflipped = DeathFacing::Unflipped;
 
 // Probe depths: 32 hops down a small step and turns at a real drop; 320
 // steps off a cliff; 1020 walks off almost anything but a bottomless pit.
+// A walker that turns at a drop brakes on past the edge. The fast ones that
+// never hop (Rat, Skeleton2, Warrior2) brake beyond the column they scan,
+// find no ground there, turn again and walk off: at a bottomless pit they
+// fall to their death. Place them away from pits that should stop them.
 // clang-format off
 const std::array<WalkerRow, 21> kWalkers{{
 //  type               walksp jumpsp   D    hp  animsp   idle / run / jump / dead                                                                  death effect  fallback box

@@ -176,5 +176,32 @@ std::string case_name(const ::testing::TestParamInfo<Case>& info) {
 INSTANTIATE_TEST_SUITE_P(WithoutArt, EveryWalker, ::testing::ValuesIn(cases(false)), case_name);
 INSTANTIATE_TEST_SUITE_P(WithBuiltArt, EveryWalker, ::testing::ValuesIn(cases(true)), case_name);
 
+// At the edge of a bottomless pit a walker turns back and lives, except the
+// fast ones that never hop: they brake on past the column they scan (16
+// units ahead), find no ground there, turn again and walk off. The body's
+// width does not save them.
+class AtAPit : public ::testing::TestWithParam<Case> {};
+
+TEST_P(AtAPit, AWalkerTurnsAndStaysOnTheGroundUnlessItBrakesPastItsScan) {
+  const Expected& ex = GetParam().e;
+  const std::string type = ex.type;
+  if (type == "Piranha") GTEST_SKIP() << "it stands only on blocks";
+  const bool falls = type == "Rat" || type == "Skeleton2" || type == "Warrior2";
+  EnemyWorld w(GetParam().with_art ? built_art() : SpriteBank{});
+  w.start({solid(400, 800, 1600, 100), place(type, 700, 800), place("Onlooker", 900, 300)});
+  Walker& e = w.walker(type);
+  bool turned = false;
+  for (int i = 0; i < 400 && w.first(type); ++i) {
+    turned = turned || e.gotodir == 1;
+    w.frames(1);
+  }
+  EXPECT_TRUE(turned);
+  ASSERT_EQ(w.first(type) == nullptr, falls);
+  if (!falls) EXPECT_NEAR(e.y, 799.5, 0.5) << "back on the ground";
+}
+
+INSTANTIATE_TEST_SUITE_P(WithoutArt, AtAPit, ::testing::ValuesIn(cases(false)), case_name);
+INSTANTIATE_TEST_SUITE_P(WithBuiltArt, AtAPit, ::testing::ValuesIn(cases(true)), case_name);
+
 }  // namespace
 }  // namespace hopland::test
