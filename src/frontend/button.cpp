@@ -144,7 +144,7 @@ void AnimatedButton::draw_button(Canvas& canvas) const {
   } else if (l.drawing == ButtonLook::Drawing::Plain) {
     canvas.sprite(sprite, frame, x, y, xscale, yscale, angle, tint, alpha);
   } else {
-    draw_shadowed(canvas, *this, l.shadow_scale_offset);
+    draw_shadowed(canvas, *this, l.shadow_scale_offset, l.unit);
   }
   if (focused == 1) draw_focus_ring(canvas, rest_box(), alpha);
 }

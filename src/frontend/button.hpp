@@ -20,6 +20,10 @@ struct ButtonLook {
   double shadow_scale_offset = 0;
   // The world arrows spin as the secondary button goes down, not up.
   bool spin_on_secondary_press = false;
+  // The size the whole look is drawn at: a button shown at half size in a
+  // narrow view rests at 0.5, presses to 0.45 and casts the shadow a
+  // full-size button casts, halved.
+  double unit = 1;
 };
 
 // Every tappable element of the game: a finger, the mouse, or the keyboard

@@ -17,7 +17,9 @@ struct ButtonLook;
 // its tint mixed 75 % toward white. At rest the shadow stands 5 units off at
 // 0.75; pressed to 0.9 it comes in to about 4.23 units, fully dark, as if the
 // button were pushed down onto the page.
-void draw_shadowed(Canvas& canvas, const Instance& button, double shadow_offset = 0);
+// `unit` is the size the look is drawn at (see ButtonLook).
+void draw_shadowed(Canvas& canvas, const Instance& button, double shadow_offset = 0,
+                   double unit = 1);
 
 // The same look for a button without art: its box and its label.
 void draw_plain_button(Canvas& canvas, const Instance& button, const std::string& label,

@@ -19,8 +19,19 @@ void PanelButton::follow_panel() {
   const ResultPanel* panel = result_panel(room());
   if (!panel) return;
   const Offset o = offset(room().first_of<LevelComplete>() != nullptr);
-  x = panel->x + o.dx;
-  y = panel->y + o.dy;
+  const double k = panel->layout_scale();
+  x = panel->x + o.dx * k;
+  y = panel->y + o.dy * k;
+}
+
+ButtonLook PanelButton::look() const {
+  ButtonLook l = CommonButton::look();
+  const ResultPanel* panel = result_panel(room());
+  const double k = panel ? panel->layout_scale() : 1.0;
+  l.unit = k;
+  l.rest_scale *= k;
+  l.pressed_scale *= k;
+  return l;
 }
 
 bool PanelButton::takes_input() const {

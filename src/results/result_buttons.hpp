@@ -18,6 +18,8 @@ class PanelButton : public CommonButton {
   };
   void step() override;
   [[nodiscard]] bool takes_input() const override;
+  // Drawn at the panel's layout scale.
+  [[nodiscard]] ButtonLook look() const override;
 
  protected:
   void on_create() override;

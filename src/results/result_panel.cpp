@@ -22,7 +22,7 @@ constexpr const char* kStarChime = "sfx_coin";
 
 void ResultPanel::create() {
   count_toward_interstitial();
-  xscale = yscale = kPictureScale;
+  xscale = yscale = kPictureScale * layout_scale();
   const View& v = room().view;
   x = v.x + v.w / 2;
   y = v.y - v.h / 2;  // its middle half a view above the top
@@ -39,9 +39,14 @@ void ResultPanel::count_toward_interstitial() {
   }
 }
 
+double ResultPanel::layout_scale() const {
+  const double w = room().view.w;
+  return w > 0 && w < kLayoutWidth ? w / kLayoutWidth : 1.0;
+}
+
 double ResultPanel::rest_y() const {
   const View& v = room().view;
-  return v.y + v.h / 2 - kRestAboveMiddle;
+  return v.y + v.h / 2 - kRestAboveMiddle * layout_scale();
 }
 
 void ResultPanel::step() { place_in_view(); }
@@ -49,23 +54,26 @@ void ResultPanel::step() { place_in_view(); }
 void ResultPanel::place_in_view() {
   const View& v = room().view;
   x = v.x + v.w / 2;
+  xscale = yscale = kPictureScale * layout_scale();
   y = smooth_approach(y, rest_y(), kSlideFactor);
 }
 
 void ResultPanel::draw(Canvas& canvas) {
+  const double k = layout_scale();
   if (sprite != kNoSprite) {
     canvas.sprite(sprite, 0, x, y, xscale, yscale, 0, kWhite, alpha);
   } else {
     // a plain card until the panel has its art
-    canvas.rect({x - 385, y - 265, x + 335, y + 167}, Color{255, 244, 220}, alpha);
-    canvas.rect({x - 385, y - 265, x + 335, y + 167}, Color{43, 29, 46}, alpha, true);
+    const Box card{x - 385 * k, y - 265 * k, x + 335 * k, y + 167 * k};
+    canvas.rect(card, Color{255, 244, 220}, alpha);
+    canvas.rect(card, Color{43, 29, 46}, alpha, true);
   }
   const SpriteId slot = sprites().id("star_slot");
   const SpriteId star = sprites().id("star_full");
   for (int i = 0; i < 3; ++i) {
-    const double sx = x + kStarX[i], sy = y + kStarY;
-    canvas.sprite(slot, 0, sx, sy, kSlotScale, kSlotScale, 0, kWhite, alpha);
-    const double s = star_scale(i);
+    const double sx = x + kStarX[i] * k, sy = y + kStarY * k;
+    canvas.sprite(slot, 0, sx, sy, kSlotScale * k, kSlotScale * k, 0, kWhite, alpha);
+    const double s = star_scale(i) * k;
     if (s > 0) canvas.sprite(star, 0, sx, sy, s, s, 0, kWhite, alpha);
   }
   const GameState& state = game_state();
@@ -73,10 +81,11 @@ void ResultPanel::draw(Canvas& canvas) {
                                 "Coins: " + number_text(state.coins)};
   const double ys[2] = {kScoreY, kCoinsY};
   for (int i = 0; i < 2; ++i) {
-    const double tx = x + kTextX, ty = y + ys[i];
-    canvas.text("font_large", lines[i], tx + kShadowDx, ty + kShadowDy, HAlign::Center,
-                VAlign::Middle, kTextShadowColour, alpha);
-    canvas.text("font_large", lines[i], tx, ty, HAlign::Center, VAlign::Middle, kTextColour, alpha);
+    const double tx = x + kTextX * k, ty = y + ys[i] * k;
+    canvas.text("font_large", lines[i], tx + kShadowDx * k, ty + kShadowDy * k, HAlign::Center,
+                VAlign::Middle, kTextShadowColour, alpha, k);
+    canvas.text("font_large", lines[i], tx, ty, HAlign::Center, VAlign::Middle, kTextColour,
+                alpha, k);
   }
 }
 

@@ -30,6 +30,12 @@ class ResultPanel : public Instance {
   void step() override;
   void draw(Canvas& canvas) override;
 
+  // The panel and its buttons are laid out for a view 1280 units wide; a
+  // narrower view (a phone shows 640) draws all of it at view width / 1280,
+  // so it looks the same on the display.
+  static constexpr double kLayoutWidth = 1280;
+  [[nodiscard]] double layout_scale() const;
+
   // Where the panel comes to rest: T = view top + view height / 2 - 100.
   [[nodiscard]] double rest_y() const;
   // The growth (0..1) of star slot 0..2; the failure panel has none.

@@ -223,3 +223,34 @@ TEST(PanelButtons, EachPanelMakesItsRowAndTheOfferBelow) {
 
 }  // namespace
 }  // namespace hopland
+
+namespace hopland {
+namespace {
+
+// A phone shows 640 units of the level: the panel and its buttons are drawn
+// at half size, so on the display they look as they do in a 1280 view.
+TEST(PanelLayout, ANarrowViewDrawsThePanelAndItsButtonsAtItsScale) {
+  test::ResultsWorld w("Level3");
+  Room& room = w.start({});
+  room.view = View{100, 600, 640, 360, 1280, 720, -1};
+  auto& panel = static_cast<ResultPanel&>(w.open("LevelFailed", 400));
+  EXPECT_DOUBLE_EQ(panel.layout_scale(), 0.5);
+  EXPECT_DOUBLE_EQ(panel.xscale, 0.4);
+  EXPECT_DOUBLE_EQ(panel.x, 100 + 320);
+  EXPECT_DOUBLE_EQ(panel.y, 600 + 180 - 50);
+  Instance& revive = w.button("ReviveButton");
+  EXPECT_DOUBLE_EQ(revive.x - panel.x, -15);
+  EXPECT_DOUBLE_EQ(revive.y - panel.y, 175);
+  EXPECT_DOUBLE_EQ(revive.xscale, 0.5);
+  // pressed, it shrinks to 0.9 of its own size
+  w.tap(revive);
+  Instance& menu = w.button("MenuButton");
+  const Box b = menu.box();
+  w.game().input().pointer_event(1, (b.left + b.right) / 2 - room.view.x,
+                                 (b.top + b.bottom) / 2 - room.view.y, true, false);
+  w.frames(30);
+  EXPECT_DOUBLE_EQ(menu.xscale, 0.45);
+}
+
+}  // namespace
+}  // namespace hopland

@@ -71,8 +71,8 @@ def panel(title, band, band_d, band_l, mood):
     b.append(f'<rect x="14" y="44" width="860" height="470" rx="54" fill="{CREAM}"/>')
     b.append(f'<rect x="14" y="44" width="872" height="484" rx="54" fill="none" {st(6)}/>')
     # the score area, sunk into the panel
-    b.append(f'<rect x="150" y="268" width="600" height="210" rx="34" fill="{SAND_L}" {st(4)}/>')
-    b.append(f'<path d="M184,272 H716" stroke="{SAND}" stroke-width="8" stroke-linecap="round"/>')
+    b.append(f'<rect x="150" y="284" width="600" height="206" rx="34" fill="{SAND_L}" {st(4)}/>')
+    b.append(f'<path d="M184,290 H716" stroke="{SAND}" stroke-width="8" stroke-linecap="round"/>')
     # the title ribbon
     b.append(f'<path d="M90,26 H810 L850,72 L810,118 H90 L50,72 Z" fill="{band_d}" {st(6)}/>')
     b.append(f'<path d="M90,26 H810 L838,58 H62 Z" fill="{band}"/>')
@@ -112,14 +112,14 @@ def panels():
 
 def stars():
     slot = svg("\n".join([
-        f'<path d="{star_path(50, 53, 46, 20)}" fill="{CREAM_D}" {st(5)}/>',
-        f'<path d="{star_path(50, 53, 30, 13)}" fill="{SAND}" opacity="0.45"/>',
+        f'<path d="{star_path(50, 52, 41, 18)}" fill="{CREAM_D}" {st(5)}/>',
+        f'<path d="{star_path(50, 52, 26, 11.5)}" fill="{SAND}" opacity="0.45"/>',
     ]), 100, 100)
     full = svg("\n".join([
-        f'<path d="{star_path(50, 53, 38, 17)}" fill="{GOLD_D}" {st(4)}/>',
-        f'<path d="{star_path(48, 51, 35, 15.5)}" fill="{GOLD}"/>',
-        f'<path d="M36,38 L44,30" stroke="{GOLD_L}" stroke-width="6" stroke-linecap="round"/>',
-        f'<path d="{star_path(50, 53, 38, 17)}" fill="none" {st(4)}/>',
+        f'<path d="{star_path(50, 52, 40, 17.5)}" fill="{GOLD_D}" {st(4)}/>',
+        f'<path d="{star_path(48, 50, 36.5, 16)}" fill="{GOLD}"/>',
+        f'<path d="M38,36 L45,28" stroke="{GOLD_L}" stroke-width="6" stroke-linecap="round"/>',
+        f'<path d="{star_path(50, 52, 40, 17.5)}" fill="none" {st(4)}/>',
         sparkle(78, 22, 9),
     ]), 100, 100)
     return {"star_slot.svg": slot, "star_full.svg": full}
@@ -147,15 +147,19 @@ def house(cx, cy):
 
 
 def circle_arrow(cx, cy, r):
-    a0, a1 = math.radians(-60), math.radians(230)
+    # an arc three quarters round, clockwise, with its head at the end
+    a0, a1 = math.radians(200), math.radians(200 + 280)
     x0, y0 = cx + r * math.cos(a0), cy + r * math.sin(a0)
     x1, y1 = cx + r * math.cos(a1), cy + r * math.sin(a1)
-    return (f'<path d="M{f(x1)},{f(y1)} A{r},{r} 0 1 1 {f(x0)},{f(y0)}" fill="none" stroke="{OUT}" '
-            f'stroke-width="14" stroke-linecap="round"/>'
-            f'<path d="M{f(x1)},{f(y1)} A{r},{r} 0 1 1 {f(x0)},{f(y0)}" fill="none" stroke="#FFFFFF" '
-            f'stroke-width="6" stroke-linecap="round"/>'
-            f'<path d="M{f(x0 - 14)},{f(y0 - 6)} L{f(x0 + 6)},{f(y0 - 10)} L{f(x0 + 2)},{f(y0 + 10)} Z" '
-            f'fill="#FFFFFF" {st(3)}/>')
+    arc = f'M{f(x0)},{f(y0)} A{r},{r} 0 1 1 {f(x1)},{f(y1)}'
+    tx, ty = -math.sin(a1), math.cos(a1)  # clockwise tangent on screen
+    nx, ny = math.cos(a1), math.sin(a1)
+    hx, hy = x1 + tx * 9, y1 + ty * 9
+    head = (f'M{f(hx)},{f(hy)} L{f(x1 + nx * 9 - tx * 3)},{f(y1 + ny * 9 - ty * 3)} '
+            f'L{f(x1 - nx * 9 - tx * 3)},{f(y1 - ny * 9 - ty * 3)} Z')
+    return (f'<path d="{arc}" fill="none" stroke="{OUT}" stroke-width="13" stroke-linecap="round"/>'
+            f'<path d="{head}" fill="#FFFFFF" {st(3.5)}/>'
+            f'<path d="{arc}" fill="none" stroke="#FFFFFF" stroke-width="6" stroke-linecap="round"/>')
 
 
 def play_arrow(cx, cy, s):
@@ -176,9 +180,9 @@ def coin(cx, cy, r):
 
 def buttons():
     return {
-        "button_menu.svg": button(200, 110, BLUE, BLUE_D, BLUE_L, house(44, 52), "MENU", 124),
-        "button_restart.svg": button(200, 110, ORANGE, ORANGE_D, ORANGE_L, circle_arrow(44, 55, 18),
-                                     "RETRY", 124),
+        "button_menu.svg": button(200, 110, BLUE, BLUE_D, BLUE_L, house(42, 50), "MENU", 126),
+        "button_restart.svg": button(200, 110, ORANGE, ORANGE_D, ORANGE_L, circle_arrow(42, 51, 15),
+                                     "RETRY", 126),
         "button_continue.svg": button(200, 110, GREEN, GREEN_D, GREEN_L, play_arrow(160, 55, 18),
                                       "NEXT", 84),
         "button_revive.svg": button(320, 110, PURPLE, PURPLE_D, PURPLE_L, film(58, 55), "REVIVE", 190),
