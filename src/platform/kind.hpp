@@ -33,6 +33,10 @@ enum class Kind : std::uint8_t {
   Hazard,
   Pickup,
   Button,
+  // A tile of the level select: a button that the horizontal scroller moves.
+  LevelTile,
+  // What the level select's scroller moves besides the tiles (their stars).
+  ParentScrollRight,
   Count
 };
 static_assert(static_cast<int>(Kind::Count) <= 64);
@@ -51,6 +55,7 @@ constexpr Kind parent_of(Kind k) {
     case Kind::EmptyBlock: return Kind::Block;
     case Kind::Piranha: return Kind::Enemy;
     case Kind::Coin: return Kind::Pickup;
+    case Kind::LevelTile: return Kind::Button;
     default: return k;
   }
 }
