@@ -1,0 +1,109 @@
+#pragma once
+#include <vector>
+
+#include "platform/instance.hpp"
+#include "player/touch_controls_layout.hpp"
+
+namespace hopland {
+
+// Something the touch controls set-up puts on the screen layer: it stands
+// at a screen position, owns the touch areas that press its keys (and takes
+// them away when the room ends, since the input outlives the room), and
+// fades out by 0.01 a frame once told the level is over.
+class ScreenControl : public Instance {
+ public:
+  static constexpr double kFadeStep = 0.01;  // 100 frames from opaque to gone
+
+  double dissapear = 0;  // 1 once the level has ended: fading out
+  double sx = 0, sy = 0;  // position on the screen layer
+  double scale = 1;       // the screen's controls scale (see ControlsFrame)
+
+  void create() override;
+  void begin_step() override;
+  void notify(std::string_view what) override;
+  void room_end() override;
+  void destroyed() override;
+  void draw(Canvas&) override {}
+  void fields(FieldVisitor& v) override;
+
+  // Places it for this screen; the position was measured on the reference.
+  void place(const ControlsFrame& frame, ScreenPoint ref, ScreenCorner corner);
+  // Adds a touch area that this object owns from now on.
+  void own_area(const Box& area, Key key);
+  [[nodiscard]] const std::vector<int>& areas() const { return areas_; }
+
+ protected:
+  void drop_areas();
+
+ private:
+  std::vector<int> areas_;
+};
+
+// The on-screen buttons of the two layouts (the `Controls` kind). They only
+// show where the areas are and light up while their key is down; the keys
+// do the work. While the game is paused they are drawn at rest inside the
+// room's own drawing, so that the pause menu's darkening covers them.
+class Control : public ScreenControl {
+ public:
+  void create() override;
+  void draw(Canvas& canvas) override;
+  void draw_screen(Canvas& canvas) override;
+
+ protected:
+  // Opacity at rest; the fade lowers it.
+  [[nodiscard]] virtual double rest_alpha() const = 0;
+  // Drawing scale on the reference screen.
+  [[nodiscard]] virtual double ref_scale() const { return 1; }
+  // Picture and opacity while playing.
+  [[nodiscard]] virtual int live_frame() const { return 0; }
+  [[nodiscard]] virtual double live_alpha() const { return alpha; }
+};
+
+// A round button of layout 0: frame 1 while its key is down, at 0.9.
+class KeyButton : public Control {
+ protected:
+  [[nodiscard]] double rest_alpha() const override { return 0.9; }
+  [[nodiscard]] int live_frame() const override;
+  [[nodiscard]] virtual Key key() const = 0;
+};
+
+class ButtonLeft final : public KeyButton {
+  [[nodiscard]] Key key() const override { return Key::Left; }
+};
+class ButtonRight final : public KeyButton {
+  [[nodiscard]] Key key() const override { return Key::Right; }
+};
+class ButtonJump final : public KeyButton {
+  [[nodiscard]] Key key() const override { return Key::Space; }
+};
+class ButtonShoot final : public KeyButton {
+  [[nodiscard]] Key key() const override { return Key::Z; }
+};
+
+// Layout 1's pad at 2.5 and half opacity: frame 1 while right is held,
+// else frame 2 while left is held, else frame 0.
+class ControllerPad final : public Control {
+ protected:
+  [[nodiscard]] double rest_alpha() const override { return 0.5; }
+  [[nodiscard]] double ref_scale() const override { return 2.5; }
+  [[nodiscard]] int live_frame() const override;
+};
+
+// Layout 1's A and B keys at 2 and half opacity; a held key shows at half
+// of that.
+class LetterKey : public Control {
+ protected:
+  [[nodiscard]] double rest_alpha() const override { return 0.5; }
+  [[nodiscard]] double ref_scale() const override { return 2; }
+  [[nodiscard]] double live_alpha() const override;
+  [[nodiscard]] virtual Key key() const = 0;
+};
+
+class KeyA final : public LetterKey {
+  [[nodiscard]] Key key() const override { return Key::Space; }
+};
+class KeyB final : public LetterKey {
+  [[nodiscard]] Key key() const override { return Key::Z; }
+};
+
+}  // namespace hopland

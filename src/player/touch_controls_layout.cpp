@@ -1,0 +1,63 @@
+#include "player/touch_controls_layout.hpp"
+
+#include <algorithm>
+
+#include "platform/room.hpp"
+
+namespace hopland {
+
+ControlsFrame ControlsFrame::of(const View& view) { return of_size(view.w, view.h); }
+
+ControlsFrame ControlsFrame::of_size(double width, double height) {
+  ControlsFrame f;
+  f.width = width;
+  f.height = height;
+  f.scale = std::min(width / kRefWidth, height / kRefHeight);
+  return f;
+}
+
+ScreenPoint ControlsFrame::place(ScreenPoint ref, ScreenCorner corner) const {
+  const bool right = corner == ScreenCorner::TopRight || corner == ScreenCorner::BottomRight;
+  const bool bottom = corner == ScreenCorner::BottomLeft || corner == ScreenCorner::BottomRight;
+  return {right ? width - (kRefWidth - ref.x) * scale : ref.x * scale,
+          bottom ? height - (kRefHeight - ref.y) * scale : ref.y * scale};
+}
+
+Box ControlsFrame::place(const Box& ref, ScreenCorner corner) const {
+  const ScreenPoint tl = place(ScreenPoint{ref.left, ref.top}, corner);
+  return {tl.x, tl.y, tl.x + ref.width() * scale, tl.y + ref.height() * scale};
+}
+
+namespace {
+constexpr ScreenCorner kBL = ScreenCorner::BottomLeft;
+constexpr ScreenCorner kBR = ScreenCorner::BottomRight;
+}  // namespace
+
+// Layout 0 puts a big round button under each thumb; the areas are wider
+// than the pictures so a thumb that drifts still holds its key. Layout 1 is
+// a pad whose two halves are the arrows, and two keys whose areas are
+// exactly their pictures.
+std::vector<ControlSpec> control_layout(double controls) {
+  if (controls == kClassicControls)
+    return {
+        {"ControllerPad",
+         {225, 500},
+         kBL,
+         {{Key::Left, 0, 400, 237.5, 227.5, kBL}, {Key::Right, 269.5, 400, 237.5, 227.5, kBL}}},
+        {"KeyA", {1020, 430}, kBR, {{Key::Space, 1020, 430, 200, 200, kBR}}},
+        {"KeyB", {830, 550}, kBR, {{Key::Z, 830, 550, 200, 200, kBR}}},
+    };
+  return {
+      {"ButtonLeft", {100, 620}, kBL, {{Key::Left, -50, 470, 295, 295, kBL}}},
+      {"ButtonRight", {300, 620}, kBL, {{Key::Right, 150, 470, 295, 295, kBL}}},
+      {"ButtonJump", {1180, 620}, kBR, {{Key::Space, 985, 470, 200, 295, kBR}}},
+      {"ButtonShoot", {980, 620}, kBR, {{Key::Z, 750, 470, 220, 295, kBR}}},
+  };
+}
+
+ControlSpec pause_control() {
+  constexpr double w = ControlsFrame::kRefWidth;
+  return {"Pause", {w - 100, 100}, ScreenCorner::TopRight, {{Key::P, w - 163, 38, 127, 125, ScreenCorner::TopRight}}};
+}
+
+}  // namespace hopland

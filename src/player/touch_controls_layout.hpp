@@ -1,0 +1,70 @@
+#pragma once
+#include <string_view>
+#include <vector>
+
+#include "platform/geometry.hpp"
+#include "platform/input.hpp"
+
+namespace hopland {
+
+struct View;
+
+// Where the on-screen controls and their touch areas sit on screens of any
+// size. Every position and area is measured on a 1280 × 720 reference
+// screen (the screen-layer units of a 1280 × 720 view), where they are
+// exactly the game's table. Each one belongs to the corner it sits near:
+// the arrows and the pad to the bottom-left, jump and throw (and the A and
+// B keys) to the bottom-right, the pause icon to the top-right. On another
+// view everything is scaled by s = min(view width / 1280, view height /
+// 720) and kept at its scaled distance from its corner, so the thumbs find
+// the controls in the same place on a wide phone, a tablet or a small
+// view, the pictures stay over their areas, and nothing leaves the screen.
+enum class ScreenCorner { TopLeft, TopRight, BottomLeft, BottomRight };
+
+struct ScreenPoint {
+  double x = 0, y = 0;
+};
+
+struct ControlsFrame {
+  static constexpr double kRefWidth = 1280;
+  static constexpr double kRefHeight = 720;
+
+  double width = kRefWidth, height = kRefHeight;  // the view, in screen-layer units
+  double scale = 1;
+
+  [[nodiscard]] static ControlsFrame of(const View& view);
+  [[nodiscard]] static ControlsFrame of_size(double width, double height);
+  // A point or box given on the reference screen, placed on this one.
+  [[nodiscard]] ScreenPoint place(ScreenPoint ref, ScreenCorner corner) const;
+  [[nodiscard]] Box place(const Box& ref, ScreenCorner corner) const;
+};
+
+// The two control layouts of the save's "controls".
+inline constexpr double kNewControls = 0;
+inline constexpr double kClassicControls = 1;
+
+// A touch area holding `key` while a finger is on it, on the reference
+// screen: x, y, width, height from the top-left.
+struct AreaSpec {
+  Key key;
+  double x, y, w, h;
+  ScreenCorner corner;
+  [[nodiscard]] Box ref_box() const { return {x, y, x + w, y + h}; }
+};
+
+// One on-screen object of a layout, with the areas it shows.
+struct ControlSpec {
+  std::string_view type;
+  ScreenPoint ref;  // its position on the reference screen
+  ScreenCorner corner;
+  std::vector<AreaSpec> areas;
+};
+
+// The objects of layout 0 (new) or 1 (classic); any other value is the new
+// layout.
+[[nodiscard]] std::vector<ControlSpec> control_layout(double controls);
+
+// The pause icon and its area, the same in both layouts.
+[[nodiscard]] ControlSpec pause_control();
+
+}  // namespace hopland

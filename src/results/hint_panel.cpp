@@ -1,0 +1,72 @@
+#include "results/hint_panel.hpp"
+
+#include "core/easing.hpp"
+#include "platform/room.hpp"
+#include "player/optional_types.hpp"
+#include "player/touch_controls_layout.hpp"
+
+namespace hopland {
+
+namespace {
+// Until it has its art the panel is a plain box of the picture's size.
+constexpr Box kPlainBox{-400, -150, 400, 150};
+constexpr Color kParchment{255, 244, 220};
+}  // namespace
+
+// It comes down over the view the player is looking at, wherever that is
+// in the level: from one view height above the view to the view's middle.
+void HintPanel::create() {
+  const View& v = room().view;
+  xscale = yscale = ControlsFrame::of(v).scale;
+  x = v.x + v.w / 2;
+  y = v.y - v.h;
+  target_ = v.y + v.h / 2;
+  frame_speed = 0;
+  if (sprite == kNoSprite && !local_box) local_box = kPlainBox;
+  set_countdown(kFreezeCountdown, 1);
+}
+
+void HintPanel::countdown(int index) {
+  if (index != kFreezeCountdown || close == 1) return;
+  room().deactivate_all(this);
+  // With the frame-skip governor switched off, drawing must not be left
+  // off for the frame it was skipping.
+  game().set_drawing_enabled(true);
+}
+
+void HintPanel::touch_press(const Pointer&) { close = 1; }
+
+void HintPanel::step() {
+  if (close != 1) return;
+  speed_y -= kLeaveAcceleration;
+  if (activate == 0) {
+    room().activate_all();
+    create_if_registered(room(), "FrameSkipGovernor", x, y);
+    activate = 1;
+  }
+  if (y < kGoneAbove) remove();
+}
+
+// Removal is tested after the move too, so a panel that left the player's
+// activity window in this frame is not left behind switched off.
+void HintPanel::end_step() {
+  y = smooth_approach(y, target_, kEase);
+  if (close == 1 && y < kGoneAbove) remove();
+}
+
+void HintPanel::draw(Canvas& canvas) {
+  if (sprite == kNoSprite)
+    canvas.rect(box(), kParchment);
+  else
+    Instance::draw(canvas);
+  canvas.text("font_small", text, x, y, HAlign::Center, VAlign::Middle, kTextColour, alpha,
+              xscale);
+}
+
+void HintPanel::fields(FieldVisitor& v) {
+  v.field("text", text);
+  v.field("close", close);
+  v.field("activate", activate);
+}
+
+}  // namespace hopland

@@ -1,0 +1,38 @@
+#pragma once
+#include <string>
+
+#include "platform/instance.hpp"
+
+namespace hopland {
+
+// A hint a level may hold: a panel drops into the middle of the view and
+// the play field stops (and vanishes: nothing keeps a still picture) until
+// it is tapped; then play goes on and the panel flies off upwards. The text
+// is given where the level is laid out.
+class HintPanel final : public Instance {
+ public:
+  static constexpr int kFreezeCountdown = 0;
+  static constexpr double kEase = 0.15;
+  static constexpr double kLeaveAcceleration = 5;
+  static constexpr double kGoneAbove = -750;
+  static constexpr Color kTextColour{36, 9, 4};
+
+  std::string text;
+  double close = 0;     // 1 once tapped
+  double activate = 0;  // 1 once play was switched on again
+
+  void create() override;
+  void countdown(int index) override;
+  void touch_press(const Pointer& pointer) override;
+  void step() override;
+  void end_step() override;
+  void draw(Canvas& canvas) override;
+  void fields(FieldVisitor& v) override;
+
+  [[nodiscard]] double target_y() const { return target_; }
+
+ private:
+  double target_ = 0;
+};
+
+}  // namespace hopland

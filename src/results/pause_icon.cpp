@@ -1,0 +1,51 @@
+#include "results/pause_icon.hpp"
+
+#include "core/game_state.hpp"
+#include "platform/room.hpp"
+#include "player/optional_types.hpp"
+
+namespace hopland {
+
+namespace {
+// Repeated steps of 0.01 do not land on 0 exactly.
+constexpr double kGone = 1e-9;
+}  // namespace
+
+void Pause::create() {
+  ScreenControl::create();
+  alpha = 1;
+  game_state().pausa = 0;
+  // Where it stands until the set-up places it for the screen.
+  place(ControlsFrame::of(room().view), pause_control().ref, pause_control().corner);
+}
+
+void Pause::begin_step() {
+  if (dissapear != 1) return;
+  alpha -= kFadeStep;
+  if (alpha <= kGone) {
+    alpha = 0;
+    remove();
+  }
+}
+
+void Pause::step() {
+  if (opening_ || game_state().pausa != 0 || !input().pressed(Key::P)) return;
+  // Drawing must not stay switched off under the menu: the governor
+  // switches it back on as it goes.
+  for (Instance* governor : room().all(Kind::FrameSkipGovernor)) governor->remove();
+  opening_ = true;
+  set_countdown(kOpenMenuCountdown, 1);
+}
+
+void Pause::countdown(int index) {
+  if (index != kOpenMenuCountdown) return;
+  opening_ = false;
+  game_state().pausa = 1;
+  create_if_registered(room(), "PauseMenu", x, y);
+}
+
+void Pause::draw_screen(Canvas& canvas) {
+  canvas.sprite(sprite, 0, sx, sy, scale, scale, 0, kWhite, alpha);
+}
+
+}  // namespace hopland

@@ -1,0 +1,25 @@
+#pragma once
+#include "player/touch_controls.hpp"
+
+namespace hopland {
+
+// The pause icon at the top-right of a level. Touching it presses P (the
+// controls set-up lays a P area over it); P pressed while the game runs
+// removes the frame-skip governor at once and opens the pause menu on the
+// next frame. Once the level has ended it fades out over 100 frames and
+// goes.
+class Pause final : public ScreenControl {
+ public:
+  static constexpr int kOpenMenuCountdown = 0;
+
+  void create() override;
+  void begin_step() override;
+  void step() override;
+  void countdown(int index) override;
+  void draw_screen(Canvas& canvas) override;
+
+ private:
+  bool opening_ = false;
+};
+
+}  // namespace hopland

@@ -1,0 +1,240 @@
+#include "results/pause_menu.hpp"
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+#include "core/easing.hpp"
+#include "core/game_state.hpp"
+#include "core/save_access.hpp"
+#include "core/save_keys.hpp"
+#include "platform/audio.hpp"
+#include "platform/room.hpp"
+#include "player/optional_types.hpp"
+#include "player/touch_controls_layout.hpp"
+#include "results/pause_buttons.hpp"
+#include "results/pause_dummy.hpp"
+
+namespace hopland {
+
+namespace {
+// What keeps its picture while paused: the play field's kinds and the
+// short-lived effects that are not of any kind.
+constexpr Kind kStillKinds[] = {Kind::Enemy, Kind::Solid, Kind::Coin, Kind::Goal, Kind::Spring};
+constexpr const char* kStillTypes[] = {"EnemyDeath", "PowerUp",        "PowerupShoot",
+                                       "Star",       "Tomb",           "Torch",
+                                       "CandyExplosion", "HitSpark",   "CoinPop"};
+
+constexpr const char* kResumeSound = "sfx_coin";
+constexpr const char* kLeaveSound = "sfx_death";
+constexpr const char* kMenuRoom = "MenuRoom";
+constexpr const char* kNewControlsName = "NEW CONTROLS";
+constexpr const char* kClassicControlsName = "CLASSIC CONTROLS";
+constexpr const char* kLineBreak = "\r\n";
+
+// The renderer breaks lines at "#"; the menu's messages break at CR LF.
+std::string drawn_lines(const std::string& text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+      out += '#';
+      ++i;
+    } else if (text[i] == '\n') {
+      out += '#';
+    } else {
+      out += text[i];
+    }
+  }
+  return out;
+}
+
+bool is_type(const Instance& inst, const std::optional<TypeId>& type) {
+  return type && inst.type() == *type;
+}
+}  // namespace
+
+void PauseMenu::create() {
+  const View& v = room().view;
+  xscale = yscale = ControlsFrame::of(v).scale;
+  x = v.x + (v.w - kPanelWidth * xscale) / 2;
+  y = v.y - v.h;
+  local_box = Box{0, 0, kPanelWidth, kPanelHeight};
+  frame_speed = 0;
+  make_still_copies();
+  make_buttons();
+  set_countdown(kFreezeCountdown, 1);
+}
+
+void PauseMenu::make_still_copies() {
+  Room& r = room();
+  std::vector<Instance*> originals;
+  for (Kind k : kStillKinds)
+    for (Instance* inst : r.all(k)) originals.push_back(inst);
+  for (const char* name : kStillTypes)
+    if (const auto type = game().types().find(name))
+      for (Instance* inst : r.all_of_type(*type)) originals.push_back(inst);
+  std::sort(originals.begin(), originals.end(),
+            [](const Instance* a, const Instance* b) { return a->id() < b->id(); });
+  originals.erase(std::unique(originals.begin(), originals.end()), originals.end());
+  for (Instance* original : originals) {
+    if (!original->visible) continue;
+    std::vector<DrawCmd> picture = Dummy::picture_of(*original);
+    if (picture.empty()) continue;  // draws nothing: terrain boxes, markers
+    r.create<Dummy>(original->x, original->y).copy(*original, std::move(picture));
+  }
+}
+
+void PauseMenu::make_buttons() {
+  Room& r = room();
+  buttons_ = {r.create<PauseResumeButton>(x, y).id(), r.create<PauseRestartButton>(x, y).id(),
+              r.create<PauseControlsButton>(x, y).id(), r.create<PauseMenuButton>(x, y).id()};
+  for (InstanceId id : buttons_)
+    if (auto* b = dynamic_cast<PauseButton*>(r.find(id))) b->attach(*this);
+  place_buttons();
+}
+
+void PauseMenu::countdown(int index) {
+  if (index == kFreezeCountdown) freeze();
+}
+
+void PauseMenu::freeze() {
+  if (game_state().pausa != 1) return;
+  Room& r = room();
+  r.deactivate_all(this);
+  const auto dummy = game().types().find("Dummy");
+  for (Instance* inst : r.everything())
+    if (is_type(*inst, dummy)) r.set_active(*inst, true);
+  for (InstanceId id : buttons_)
+    if (Instance* b = r.find(id)) r.set_active(*b, true);
+  for (Kind k : {Kind::Player, Kind::LevelControl, Kind::Controls}) r.activate_kind(k);
+  create_if_registered(r, "Mute", x, y);
+}
+
+bool PauseMenu::open() const { return game_state().pausa == 1 && activate == 0; }
+
+void PauseMenu::step() {
+  if (game_state().pausa == 0) {
+    if (activate == 0) resume_step();
+    speed_y -= kLeaveAcceleration;
+  }
+  if (message_alpha > 0) message_alpha = std::max(0.0, message_alpha - kMessageFade);
+  alpha2 = approach(alpha2, ac == 1 ? kDarkness : 0, kDarkStep);
+}
+
+void PauseMenu::resume_step() {
+  Room& r = room();
+  const auto dummy = game().types().find("Dummy");
+  for (Instance* inst : r.everything())
+    if (is_type(*inst, dummy) && !inst->removed()) inst->remove();
+  r.activate_all();
+  create_if_registered(r, "FrameSkipGovernor", x, y);
+  activate = 1;
+}
+
+// Removal is tested after the move as well: a panel flying off could
+// otherwise leave the player's activity window first and be left behind,
+// switched off, above the room.
+void PauseMenu::end_step() {
+  y = smooth_approach(y, room().view.y, kEase);
+  place_buttons();
+  if (game_state().pausa == 0 && y < kGoneAbove) leave();
+}
+
+void PauseMenu::leave() {
+  for (InstanceId id : buttons_)
+    if (Instance* b = room().find(id); b && !b->removed()) b->remove();
+  remove();
+}
+
+double PauseMenu::zone_centre_x(const Zone& z) const { return x + (z.left + z.right) / 2 * xscale; }
+double PauseMenu::zone_centre_y(const Zone& z) const { return y + (z.top + z.bottom) / 2 * yscale; }
+
+void PauseMenu::place_buttons() {
+  for (InstanceId id : buttons_) {
+    auto* b = dynamic_cast<PauseButton*>(room().find(id));
+    if (!b || b->removed()) continue;
+    b->x = zone_centre_x(b->zone());
+    b->y = zone_centre_y(b->zone());
+    room().moved(*b);
+  }
+}
+
+void PauseMenu::resume() {
+  game_state().pausa = 0;
+  room().activate_all();
+  audio().play(kResumeSound, false);
+  ac = 0;
+}
+
+// With no life left to spend the run is over: back to the menu.
+void PauseMenu::restart() {
+  if (game_state().lives > 0) {
+    room().activate_all();
+    game_state().lives -= 1;
+    audio().play(kLeaveSound, false);
+    game().restart_room();
+    return;
+  }
+  audio().play(kLeaveSound, false);
+  game().goto_room(kMenuRoom);
+}
+
+// The new choice is for the next level start: the current level keeps the
+// controls it was built with.
+void PauseMenu::toggle_controls() {
+  SaveStore::Opening save(save_store(*this));
+  const double now = save.read_number(save_key::controls, kNewControls) == kNewControls
+                         ? kClassicControls
+                         : kNewControls;
+  save.write_number(save_key::controls, now);
+  text = std::string(now == kClassicControls ? kClassicControlsName : kNewControlsName) +
+         kLineBreak + kRestartToChange;
+  message_alpha = kMessageShown;
+  audio().play(kResumeSound, false);
+}
+
+void PauseMenu::quit_to_menu() {
+  audio().play(kLeaveSound, false);
+  game().goto_room(kMenuRoom);
+}
+
+void PauseMenu::draw(Canvas& canvas) {
+  const Room& r = room();
+  const View& v = r.view;
+  const Box whole{std::min(0.0, v.x), std::min(0.0, v.y), std::max(r.width, v.x + v.w),
+                  std::max(r.height, v.y + v.h)};
+  canvas.rect(whole, kBlack, alpha2);
+  const double s = xscale;
+  if (sprite == kNoSprite)
+    canvas.rect(Box{x, y, x + kPanelWidth * s, y + kPanelHeight * s}, kWhite, 0.9);
+  else
+    canvas.sprite(sprite, 0, x, y, s, s);
+  canvas.shadowed_text("font_large", "PAUSED", x + kPanelWidth / 2 * s, y + 118 * s,
+                       HAlign::Center, VAlign::Middle, 1, s);
+  // The icon itself is switched off with the play field; its picture stays.
+  const ControlSpec icon = pause_control();
+  const ScreenPoint p = ControlsFrame::of(v).place(icon.ref, icon.corner);
+  canvas.sprite(sprites().id("pause_icon"), 0, v.x + p.x, v.y + p.y, s, s);
+}
+
+// On the screen layer, so the message shows over the buttons it crosses.
+void PauseMenu::draw_screen(Canvas& canvas) {
+  if (message_alpha <= 0 || text.empty()) return;
+  const View& v = room().view;
+  const double s = xscale;
+  const double cx = x - v.x + kMessageX * s, cy = y - v.y + kMessageY * s;
+  const double a = std::min(1.0, message_alpha);
+  canvas.rect(Box{cx - 190 * s, cy - 34 * s, cx + 190 * s, cy + 34 * s}, kBlack, 0.6 * a);
+  canvas.shadowed_text("font_small", drawn_lines(text), cx, cy, HAlign::Center, VAlign::Middle,
+                       a, s);
+}
+
+void PauseMenu::fields(FieldVisitor& v) {
+  v.field("activate", activate);
+  v.field("text", text);
+  v.field("alpha", message_alpha);
+  v.field("alpha2", alpha2);
+  v.field("ac", ac);
+}
+
+}  // namespace hopland
