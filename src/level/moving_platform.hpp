@@ -1,0 +1,38 @@
+#pragma once
+#include "platform/instance.hpp"
+
+namespace hopland {
+
+// A platform that shuttles back and forth, solid terrain the player stands
+// on. `xmov` and `ymov` are its move each frame; the player reads them to
+// ride along. It reverses at terrain and at Turnaround markers.
+//
+// The turn is decided at the start of the frame and the move made in the
+// frame's update. So whatever order the player and the platform run their
+// updates in, the `xmov`/`ymov` the player reads is the move the platform
+// makes in that frame, also in the frame it turns.
+class MovingPlatform : public Instance {
+ public:
+  static constexpr double kScale = 0.3;
+
+  double spd = 2, xmov = 0, ymov = 0;
+
+  void create() override;
+  void begin_step() override;
+  void step() override;
+  void fields(FieldVisitor& v) override;
+};
+
+// Starts moving right.
+class MovingPlatformH final : public MovingPlatform {
+ public:
+  MovingPlatformH() { xmov = spd; }
+};
+
+// Starts moving down.
+class MovingPlatformV final : public MovingPlatform {
+ public:
+  MovingPlatformV() { ymov = spd; }
+};
+
+}  // namespace hopland

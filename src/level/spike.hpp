@@ -1,0 +1,21 @@
+#pragma once
+#include "enemies/enemy.hpp"
+
+namespace hopland {
+
+// The stinger an attacking bee drops. It falls under its own gravity,
+// swings round to point down once and stays so, and hurts the player like
+// any enemy does (it is of the Enemy kind): it can be stomped, shot or cut
+// by a saw, and is gone then. It leaves the room for good far below.
+class Spike final : public Enemy {
+ public:
+  static constexpr double kGravity = 0.5;
+  static constexpr double kSwing = 0.1;
+  static constexpr double kGoneBelow = 3000;
+
+  void create() override;
+  void step() override;
+  void animation_end() override;
+};
+
+}  // namespace hopland
