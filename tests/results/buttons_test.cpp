@@ -171,3 +171,33 @@ TEST(PanelButtons, EnterOnTheCompletionPanelContinues) {
 
 }  // namespace
 }  // namespace hopland
+
+namespace hopland {
+namespace {
+
+// The failure panel opens 60 frames after the death; the run's counter
+// loses the life only 150 frames after it. A quit in between still sees the
+// life, so the classic run stays resumable; a quit after it ends the run.
+TEST(MenuButton, TheLivesTestUsesTheLivesAtTheMomentOfTheRelease) {
+  struct Case {
+    int tap_frame;
+    double classic_after;
+  };
+  for (const Case& c : {Case{100, 1}, Case{170, 0}}) {
+    test::ResultsWorld w("Level8");
+    w.classic();
+    w.seed(save_key::classic, 1);
+    w.seed(save_key::lives, 1);
+    Room& room = w.start({});
+    EXPECT_EQ(game_state().lives, 1);
+    room.create("PlayerDeath", 500, 500);
+    w.frames(c.tap_frame - 2);
+    ASSERT_EQ(w.count("LevelFailed"), 1);
+    w.tap(w.button("MenuButton"));
+    EXPECT_EQ(w.read(save_key::classic), c.classic_after) << "tap at " << c.tap_frame;
+    EXPECT_EQ(w.transition_target(), "MenuRoom");
+  }
+}
+
+}  // namespace
+}  // namespace hopland

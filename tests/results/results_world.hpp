@@ -13,6 +13,7 @@
 #include "level/register_level_types.hpp"
 #include "level/register_marker_types.hpp"
 #include "platform/room.hpp"
+#include "player/register_player_shot_types.hpp"
 #include "results/register_results_types.hpp"
 #include "services/install_services.hpp"
 #include "services/register_services_types.hpp"
@@ -75,6 +76,7 @@ class ResultsWorld {
               register_marker_types(t);
               register_results_types(t);
               register_level_types(t);
+              register_player_shot_types(t);  // the death, which opens the failure panel
               register_frontend_types(t);
               t.add<Hero>("Hero", Kind::Player);
               t.add<Foe>("Foe", Kind::Enemy);
