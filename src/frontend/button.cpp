@@ -36,7 +36,9 @@ void AnimatedButton::room_start() {
   on_room_start();
 }
 
-Color AnimatedButton::highlight_tint() const { return mix_colour(own_tint_, kWhite, kHighlightMix); }
+Color AnimatedButton::highlight_tint() const {
+  return mix_colour(own_tint_, kWhite, kHighlightMix);
+}
 
 bool AnimatedButton::blocked() const { return input_blocked(*this); }
 
@@ -66,8 +68,7 @@ Box AnimatedButton::rest_box() const {
   // that stays where it pressed has not left it.
   const Box b = box();
   const double k = xscale == 0 ? 1 : look().rest_scale / std::abs(xscale);
-  return {x + (b.left - x) * k, y + (b.top - y) * k, x + (b.right - x) * k,
-          y + (b.bottom - y) * k};
+  return {x + (b.left - x) * k, y + (b.top - y) * k, x + (b.right - x) * k, y + (b.bottom - y) * k};
 }
 
 void AnimatedButton::begin_step() {

@@ -49,8 +49,8 @@ class AnimatedButton : public Instance {
   static constexpr Color kOwnTint{255, 178, 40};
   static constexpr const char* kClickSound = "sfx_coin";
 
-  double pressed = 0;   // 1 while a finger, the mouse, Enter or pad A holds it
-  double focused = 0;   // 1 while the keyboard and gamepad highlight is on it
+  double pressed = 0;  // 1 while a finger, the mouse, Enter or pad A holds it
+  double focused = 0;  // 1 while the keyboard and gamepad highlight is on it
   // The focus rule: the highlight can come to this button (0 for the pause
   // icon, which must not be reached by the arrows the player runs with).
   double focusable = 1;
@@ -105,8 +105,8 @@ class AnimatedButton : public Instance {
   [[nodiscard]] bool blocked() const;
 
   Color own_tint_ = kOwnTint;
-  int pointer_ = -1;        // the pointer holding it down, -1 when none
-  bool key_down_ = false;   // held down by Enter or pad A
+  int pointer_ = -1;       // the pointer holding it down, -1 when none
+  bool key_down_ = false;  // held down by Enter or pad A
   int scale_tween_ = 0, tint_tween_ = 0, spin_tween_ = 0;
   // The left stick's last direction, for the highlight to step once per push.
   int stick_x_ = 0, stick_y_ = 0;

@@ -110,8 +110,10 @@ void run_button_focus(AnimatedButton& leader) {
 
   AnimatedButton* current = nullptr;
   for (AnimatedButton* b : buttons) {
-    if (b->focused == 1 && !current) current = b;
-    else b->focused = 0;
+    if (b->focused == 1 && !current)
+      current = b;
+    else
+      b->focused = 0;
   }
   if (!current) {
     // the first key only shows where the highlight is

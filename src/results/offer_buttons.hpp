@@ -32,8 +32,7 @@ class ReviveButton final : public PanelButton {
 // credited a second time, once per panel.
 class DoubleCoinsButton final : public PanelButton {
  public:
-  static constexpr const char* kQuestion =
-      "Do you want to watch a video to receive double coins?";
+  static constexpr const char* kQuestion = "Do you want to watch a video to receive double coins?";
 
   std::string question;
   double double_coins = 0;

@@ -34,9 +34,7 @@ ButtonLook PanelButton::look() const {
   return l;
 }
 
-bool PanelButton::takes_input() const {
-  return visible && !room().exists(Kind::Transition);
-}
+bool PanelButton::takes_input() const { return visible && !room().exists(Kind::Transition); }
 
 // --- MenuButton ---
 

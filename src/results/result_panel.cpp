@@ -84,8 +84,8 @@ void ResultPanel::draw(Canvas& canvas) {
     const double tx = x + kTextX * k, ty = y + ys[i] * k;
     canvas.text("font_large", lines[i], tx + kShadowDx * k, ty + kShadowDy * k, HAlign::Center,
                 VAlign::Middle, kTextShadowColour, alpha, k);
-    canvas.text("font_large", lines[i], tx, ty, HAlign::Center, VAlign::Middle, kTextColour,
-                alpha, k);
+    canvas.text("font_large", lines[i], tx, ty, HAlign::Center, VAlign::Middle, kTextColour, alpha,
+                k);
   }
 }
 
@@ -144,7 +144,8 @@ void LevelComplete::create_buttons() {
 // --- LevelFailed ---
 
 void LevelFailed::create_buttons() {
-  for (const char* type : {"MenuButton", "RestartButton", "ReviveButton"}) room().create(type, x, y);
+  for (const char* type : {"MenuButton", "RestartButton", "ReviveButton"})
+    room().create(type, x, y);
 }
 
 void LevelFailed::create() {

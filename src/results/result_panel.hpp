@@ -15,7 +15,8 @@ class ResultPanel : public Instance {
  public:
   static constexpr double kPictureScale = 0.8;
   static constexpr double kSlideFactor = 0.05;
-  static constexpr double kRestAboveMiddle = 100;  // the panel rests this far above the view's middle
+  static constexpr double kRestAboveMiddle =
+      100;  // the panel rests this far above the view's middle
   static constexpr int kInterstitialEvery = 3;
   // The star row and the two text lines, from the panel's position.
   static constexpr std::array<double, 3> kStarX{-190, -20, 150};

@@ -1,11 +1,12 @@
 // The animated buttons: press feedback, the release that runs the action,
 // the kinds' sounds and drawing, and the keyboard and gamepad highlight.
+#include "frontend/button.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <variant>
 
-#include "frontend/button.hpp"
 #include "frontend/button_drawing.hpp"
 #include "frontend/register_frontend_types.hpp"
 #include "support/test_game.hpp"
@@ -36,7 +37,9 @@ class ButtonWorld {
           t.add<CountingButton>("CountingButton", Kind::Button);
         }) {}
   test::TestGame& t() { return game_; }
-  Room& start(std::vector<PlacedObject> objects) { return game_.start(test::layout(640, 360, std::move(objects))); }
+  Room& start(std::vector<PlacedObject> objects) {
+    return game_.start(test::layout(640, 360, std::move(objects)));
+  }
   CountingButton& button(int n = 0) {
     return *static_cast<CountingButton*>(game_.room().all(Kind::Button).at(n));
   }
@@ -137,8 +140,10 @@ TEST(AnimatedButton, APressAndReleaseInOneFrameIsATap) {
 }
 
 TEST(AnimatedButton, OnlyTheCommonButtonClicks) {
-  const std::vector<std::pair<std::string, bool>> kinds = {
-      {"Button", true}, {"ButtonScroll", false}, {"ClassicScroll", false}, {"ButtonScrollRight", false}};
+  const std::vector<std::pair<std::string, bool>> kinds = {{"Button", true},
+                                                           {"ButtonScroll", false},
+                                                           {"ClassicScroll", false},
+                                                           {"ButtonScrollRight", false}};
   for (const auto& [kind, clicks] : kinds) {
     ButtonWorld w;
     w.start({test::place(kind, 320, 180)});

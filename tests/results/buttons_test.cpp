@@ -92,8 +92,8 @@ TEST(RestartButton, ClassicWithoutLivesOrVideoSaysSoAndStays) {
   game_state().video_loaded = 0;
   w.dialog_calls();
   w.tap(w.button("RestartButton"));
-  EXPECT_EQ(w.dialog_calls(), std::vector<std::string>{"ShowMessage " +
-                                                       std::string(RestartButton::kNoVideo)});
+  EXPECT_EQ(w.dialog_calls(),
+            std::vector<std::string>{"ShowMessage " + std::string(RestartButton::kNoVideo)});
   EXPECT_EQ(w.transition_target(), "");
   EXPECT_EQ(w.read(save_key::world_score(2)), 6400);
 }

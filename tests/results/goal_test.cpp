@@ -1,12 +1,13 @@
 // The goal: the touch, the result saved 30 frames later, and where the game
 // goes 90 frames after the touch in either mode.
+#include "results/goal.hpp"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "core/level_numbers.hpp"
 #include "player/named_fields.hpp"
-#include "results/goal.hpp"
 #include "results_world.hpp"
 
 namespace hopland {
@@ -91,14 +92,19 @@ TEST(GoalCompletion, WritesTheResultInItsOrder) {
     std::vector<std::string> keys;
   };
   const std::vector<Case> cases = {
-      {"Level3", false,
+      {"Level3",
+       false,
        {"shoot", "hp", "lives", "current level", "8", "9", "level 3 best score", "stars"}},
-      {"Level3", true,
+      {"Level3",
+       true,
        {"easy", "shoot", "hp", "lives", "classic level", "current level", "8", "9", "stars"}},
-      {"Level5", true,
+      {"Level5",
+       true,
        {"easy", "shoot", "hp", "lives", "world 1 completed", "current level", "10", "11", "stars"}},
-      {"Tutorial2", true,
-       {"easy", "shoot", "hp", "lives", "current level", "2", "3", "tutorial 2 best score", "stars"}},
+      {"Tutorial2",
+       true,
+       {"easy", "shoot", "hp", "lives", "current level", "2", "3", "tutorial 2 best score",
+        "stars"}},
   };
   for (const Case& c : cases) {
     ResultsWorld w(c.room);
@@ -210,9 +216,9 @@ TEST(GoalCompletion, ReviewIsAskedOnlyOnTheFirstCompletionOfLevel1AndTheWorldEnd
     bool asks;
   };
   const std::vector<Case> cases = {
-      {"Level1", OsKind::IOS, 0, true},     {"Level1", OsKind::IOS, 1, false},
-      {"Level5", OsKind::IOS, 0, true},     {"Level30", OsKind::IOS, 0, true},
-      {"Level2", OsKind::IOS, 0, false},    {"Tutorial1", OsKind::IOS, 0, false},
+      {"Level1", OsKind::IOS, 0, true},      {"Level1", OsKind::IOS, 1, false},
+      {"Level5", OsKind::IOS, 0, true},      {"Level30", OsKind::IOS, 0, true},
+      {"Level2", OsKind::IOS, 0, false},     {"Tutorial1", OsKind::IOS, 0, false},
       {"Level1", OsKind::Android, 0, false}, {"Level5", OsKind::Other, 0, false},
   };
   for (const Case& c : cases) {
@@ -253,9 +259,9 @@ TEST(GoalCompletion, BestScoreByModeAndLevelKind) {
 
 TEST(GoalCompletion, TheDisplayFadesAndSuspendedCoinsComeBack) {
   ResultsWorld w("Level3");
-  Room& room = w.start({test::place("Goal", test::kGoalX, test::kGoalY),
-                        test::place("Hero", test::kTouchX, test::kTouchY),
-                        test::place("Coin", 3800, 300)});
+  Room& room =
+      w.start({test::place("Goal", test::kGoalX, test::kGoalY),
+               test::place("Hero", test::kTouchX, test::kTouchY), test::place("Coin", 3800, 300)});
   Instance* coin = room.first(Kind::Coin);
   room.set_active(*coin, false);
   w.frames(kCompletionFrame);

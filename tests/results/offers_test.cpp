@@ -24,12 +24,9 @@ TEST(OfferPlatforms, IosAsksAndroidShowsAtOnceOthersDoNothing) {
   };
   const std::string revive_q = std::string("AskQuestion 1 ") + ReviveButton::kQuestion;
   const std::vector<Case> cases = {
-      {OsKind::IOS, 1, {revive_q}, false},
-      {OsKind::IOS, 0, {kNoVideoMessage}, false},
-      {OsKind::Android, 1, {}, true},
-      {OsKind::Android, 0, {kNoVideoMessage}, false},
-      {OsKind::Other, 1, {}, false},
-      {OsKind::Other, 0, {}, false},
+      {OsKind::IOS, 1, {revive_q}, false}, {OsKind::IOS, 0, {kNoVideoMessage}, false},
+      {OsKind::Android, 1, {}, true},      {OsKind::Android, 0, {kNoVideoMessage}, false},
+      {OsKind::Other, 1, {}, false},       {OsKind::Other, 0, {}, false},
   };
   for (const Case& c : cases) {
     ResultsWorld w("Level8", c.os);
@@ -54,8 +51,8 @@ TEST(OfferPlatforms, TheDoubleCoinsQuestionOnIos) {
   game_state().video_loaded = 1;
   w.dialog_calls();
   w.tap(w.button("DoubleCoinsButton"));
-  EXPECT_EQ(w.dialog_calls(), std::vector<std::string>{std::string("AskQuestion 1 ") +
-                                                       DoubleCoinsButton::kQuestion});
+  EXPECT_EQ(w.dialog_calls(),
+            std::vector<std::string>{std::string("AskQuestion 1 ") + DoubleCoinsButton::kQuestion});
   auto& offer = static_cast<DoubleCoinsButton&>(w.button("DoubleCoinsButton"));
   EXPECT_EQ(offer.question, "1");
   w.calls();

@@ -109,9 +109,8 @@ class ResultsWorld {
   // The room with a goal and a hero in it: touched in the first frame unless
   // the hero stands away.
   Room& start_at_goal(double shoot = 1, double hp = 1, bool touching = true) {
-    return start({place("Goal", kGoalX, kGoalY),
-                  place("Hero", touching ? kTouchX : kAwayX, kTouchY, 0, 0,
-                        {{"shoot", shoot}, {"hp", hp}})});
+    return start({place("Goal", kGoalX, kGoalY), place("Hero", touching ? kTouchX : kAwayX, kTouchY,
+                                                       0, 0, {{"shoot", shoot}, {"hp", hp}})});
   }
   void set_run(double score, double coins, double lives) {
     game_state().score = score;

@@ -5,7 +5,6 @@
 // nearest checkpoint. Both runs leave a picture of their panel in the build
 // folder (screenshots/).
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <cstdlib>
@@ -47,8 +46,8 @@ fs::path screenshot_dir() {
 
 std::unique_ptr<Run> run_game(const std::string& args, const fs::path& script) {
   auto run = std::make_unique<Run>();
-  run->dir = fs::temp_directory_path() / ("hopland-results-e2e-" + std::to_string(::getpid()) +
-                                          "-" + script.stem().string());
+  run->dir = fs::temp_directory_path() /
+             ("hopland-results-e2e-" + std::to_string(::getpid()) + "-" + script.stem().string());
   fs::create_directories(run->dir);
   const fs::path dump = run->dir / "dump.jsonl";
   const std::string cmd = "'" + test::game_exe().string() + "' --headless --room Tutorial1 " +
