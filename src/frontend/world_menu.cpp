@@ -29,9 +29,9 @@ std::string whole_number(double v) {
 }
 
 // The panel's lower band, from its centre: the text and the star row.
-constexpr double kTextY = 52;
-constexpr double kStarsY = 92;
-constexpr double kStarGap = 46;
+constexpr double kTextY = 93;
+constexpr double kStarsY = 140;
+constexpr double kStarGap = 60;
 constexpr int kEmptyStar = 0, kFullStar = 1;
 }  // namespace
 

@@ -17,7 +17,7 @@ namespace {
 constexpr int kStarFrames = 4;
 // The number sits on the tile's top band; the font is the small one,
 // drawn larger, and follows the press like the tile.
-constexpr double kNumberAbove = 27;
+constexpr double kNumberAbove = 32;
 constexpr double kNumberSize = 1.5;
 constexpr double kNumberShadowDrop = 4;
 

@@ -343,12 +343,29 @@ def world_panel(w):
          f'<g clip-path="url(#pic)">{SCENES[w - 1]()}</g>',
          f'<rect x="{x}" y="{y}" width="{pw}" height="{ph}" rx="14" fill="none" {st(3)}/>',
          # the band under the picture, where the game writes the highscore
-         f'<rect x="40" y="{y + ph + 10}" width="{PW - 80}" height="32" rx="16" fill="{DUSK}" opacity="0.85"/>',
+         f'<rect x="50" y="{y + ph + 4}" width="{PW - 100}" height="30" rx="15" fill="{DUSK}" opacity="0.85"/>',
          # the ribbon with the world's name
          f'<path d="M96,4 H244 L234,22 L244,40 H96 L106,22 Z" fill="{RIBBON[w - 1]}" {st(3)}/>',
          text(PW / 2, 33, "WORLD %d" % w, 24),
          rounded(6, 6, PW - 12, PH - 12, 24, "none")]
     return svg("\n".join(b), PW, PH)
+
+
+# The menus are laid out 960 units wide; each piece is drawn at the size
+# it has there.
+SCALE = {"level_tile": 1.2, "tile_stars": 1.2, "button_back": 1.2, "button_go": 1.2,
+         "button_classic": 1.0, "world_arrow": 1.2, "world_star": 1.3, "world_panel": 1.3}
+
+
+def grown(text_, k):
+    """The same picture k times as large."""
+    if k == 1:
+        return text_
+    head, rest = text_.split(">", 1)
+    w = float(head.split('width="')[1].split('"')[0])
+    h = float(head.split('height="')[1].split('"')[0])
+    body = rest.rsplit("</svg>", 1)[0]
+    return svg(f'<g transform="scale({f(k)})">{body}</g>', f(w * k), f(h * k))
 
 
 def main():
@@ -368,7 +385,9 @@ def main():
     for w in range(1, 7):
         files["world_panel_%d.svg" % w] = world_panel(w)
     for name, text_ in files.items():
-        (HERE / name).write_text(text_)
+        sprite = name.rsplit(".", 1)[0]
+        sprite = sprite.rstrip("0123456789").rstrip("_") if sprite[-1].isdigit() else sprite
+        (HERE / name).write_text(grown(text_, SCALE[sprite]))
 
     sprites = {
         "level_tile": {"size": [TILE, TILE], "origin": [50, 50], "box": [4, 6, 96, 96],
@@ -388,6 +407,11 @@ def main():
         "world_panel": {"size": [PW, PH], "origin": [170, 120], "box": [6, 6, PW - 6, PH - 6],
                         "frames": ["world_panel_%d.svg" % w for w in range(1, 7)]},
     }
+    for name, spr in sprites.items():
+        k = SCALE[name]
+        for field in ("size", "origin", "box"):
+            if field in spr:
+                spr[field] = [round(v * k) for v in spr[field]]
     (HERE / "sheet.json").write_text(json.dumps({"sprites": sprites}, indent=2) + "\n")
 
 
