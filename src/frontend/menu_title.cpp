@@ -1,0 +1,96 @@
+#include "frontend/menu_title.hpp"
+
+#include <cmath>
+
+#include "core/save_access.hpp"
+#include "core/save_keys.hpp"
+#include "platform/room.hpp"
+#include "player/figure_drawing.hpp"
+
+namespace hopland {
+
+namespace {
+double ease_onto(double value, double target, double fraction, double snap) {
+  value += (target - value) * fraction;
+  return std::abs(target - value) < snap ? target : value;
+}
+}  // namespace
+
+// --- Title ---
+
+void Title::create() {
+  View& v = room().view;
+  x = v.x + v.w / 2;
+  target_y = y;
+  y = -kStartAbove * v.h;
+  v.y = -v.h;
+  frame = 0;
+  frame_speed = kFrameSpeed;
+}
+
+// After every other object has moved, so the camera settles with the title.
+void Title::end_step() {
+  y = ease_onto(y, target_y, kTitleEase, kSnap);
+  View& v = room().view;
+  v.y = ease_onto(v.y, 0, kViewEase, kSnap);
+}
+
+void Title::animation_end() {
+  frame = 0;
+  frame_speed = 0;
+  set_countdown(kRestCountdown, kRestSeconds * room().speed);
+}
+
+void Title::countdown(int index) {
+  if (index == kRestCountdown) frame_speed = kFrameSpeed;
+}
+
+// --- Cloud ---
+
+void Cloud::create() {
+  Random& random = game().random();
+  speed_x = random.uniform(2 * kMaxSpeed) - kMaxSpeed;
+  const double s = kMinScale + random.uniform(1 - kMinScale);
+  xscale = yscale = s;
+  frame_speed = 0;
+}
+
+// --- MenuCharacter ---
+
+void MenuCharacter::create() {
+  SaveStore::Opening save(save_store(*this));
+  player = save.read_number(save_key::player, 1);
+  hat = save.read_number(save_key::hat, 0);
+  suit = save.read_number(save_key::suit, 0);
+}
+
+void MenuCharacter::step() { pose_frame_ = std::fmod(pose_frame_ + kFrameSpeed, kIdleFrames); }
+
+void MenuCharacter::draw(Canvas& canvas) {
+  const Outfit outfit{static_cast<int>(player), static_cast<int>(hat), static_cast<int>(suit)};
+  draw_outfit(canvas, sprites(), outfit, FigurePose::Idle, std::floor(pose_frame_), x, y, kScale,
+              facing >= 0, alpha);
+}
+
+void MenuCharacter::fields(FieldVisitor& v) {
+  v.field("player", player);
+  v.field("hat", hat);
+  v.field("suit", suit);
+  v.field("facing", facing);
+}
+
+// --- MenuView ---
+
+void MenuView::create() {
+  const PlatformInfo& platform = game().platform();
+  if (!platform.is_phone() || platform.display_w <= 0 || platform.display_h <= 0) return;
+  View& v = room().view;
+  v.port_w = platform.display_w;
+  v.port_h = platform.display_h;
+  v.w = room().width;
+  v.h = room().width * platform.display_h / platform.display_w;
+  v.x = 0;
+  v.y = 0;
+}
+
+}  // namespace hopland
