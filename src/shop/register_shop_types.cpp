@@ -13,7 +13,7 @@ namespace hopland {
 
 void register_shop_types(TypeRegistry& t) {
   t.add<ShopChange>("ShopChange", Kind::Button);
-  t.add<ShopButton>("ShopButton", std::nullopt, ShopButton::kDepth);
+  t.add<ShopTabBar>("ShopButton", std::nullopt, ShopTabBar::kDepth);
   t.add<ShopExit>("ShopExit", Kind::Button);
   t.add<ShopDisplay>("ShopDisplay");
   t.add<Scroll>("Scroll");

@@ -13,8 +13,8 @@ class ShopIcon : public Instance, public ShopRow {
  public:
   static constexpr int kPlaceRow = 0;
   static constexpr double kWindowTop = 130, kWindowBottom = 540;
-  // The row's card stands this far right of the picture, under the buy button too.
-  static constexpr double kCardDx = 250;
+  // The row's card is drawn by its picture, whose round window is the card's origin.
+  static constexpr double kCardDx = 0;
 
   void create() override;
   void countdown(int index) override;

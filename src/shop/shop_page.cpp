@@ -25,7 +25,7 @@ constexpr const char* kChangeLabels[2] = {"SKILLS", "OUTFITS"};
 std::optional<ShopPage> shop_page(const Room& room) {
   const ShopChange* change = room.first_of<ShopChange>();
   if (!change) return std::nullopt;
-  const ShopButton* tabs = room.first_of<ShopButton>();
+  const ShopTabBar* tabs = room.first_of<ShopTabBar>();
   return page_of(change->shop == 0 ? 0 : 1, tabs && tabs->tab != 0 ? 1 : 0);
 }
 
@@ -63,22 +63,22 @@ void ShopChange::fields(FieldVisitor& v) {
   v.field("shop", shop);
 }
 
-// --- ShopButton ---
+// --- ShopTabBar ---
 
-void ShopButton::create() {
+void ShopTabBar::create() {
   if (sprite == kNoSprite) set_sprite("shop_tabs");
   if (sprite == kNoSprite) local_box = Box{-300, -40, 300, 40};
   frame_speed = 0;
 }
 
-void ShopButton::touch_press(const Pointer& pointer) {
+void ShopTabBar::touch_press(const Pointer& pointer) {
   if (input_blocked(*this)) return;
   const double px = touch_on_screen ? pointer.x : room().view.x + pointer.x;
   tab = px > x ? 1 : 0;
   reset_shop_list(room());
 }
 
-void ShopButton::draw(Canvas& canvas) {
+void ShopTabBar::draw(Canvas& canvas) {
   const int pair = page_shown(room(), ShopPage::Skills) || page_shown(room(), ShopPage::Powers);
   const int chosen = tab != 0 ? 1 : 0;
   if (sprite != kNoSprite) {
@@ -89,7 +89,7 @@ void ShopButton::draw(Canvas& canvas) {
   for (int side = 0; side < 2; ++side) {
     const double lx = x + (side == 0 ? -kLabelDx : kLabelDx);
     // the chosen tab stands a little taller
-    const double ly = y + (side == chosen ? -4 : 4);
+    const double ly = y + (side == chosen ? 2 : 8);
     shop_text(canvas, kMainFont, kTabLabels[pair][side], lx, ly, kLabelScale, HAlign::Center,
               VAlign::Middle, side == chosen ? alpha : alpha * 0.8);
   }

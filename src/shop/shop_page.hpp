@@ -32,11 +32,11 @@ class ShopChange final : public CommonButton {
   [[nodiscard]] std::string fallback_label() const override { return "CHANGE"; }
 };
 
-// The tab bar: a press right of its middle picks the right page of the
+// The tab bar (the layouts' ShopButton): a press right of its middle picks the right page of the
 // pair, left of it the left one, and either press shows the list from its
 // top (also a press on the tab already chosen). It draws the two labels of
 // the current pair over everything.
-class ShopButton final : public Instance {
+class ShopTabBar final : public Instance {
  public:
   static constexpr double kDepth = -10'000;
   double tab = 0;
