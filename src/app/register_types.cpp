@@ -18,7 +18,6 @@
 #include "results/pause_types.hpp"
 #include "results/register_results_types.hpp"
 #include "shop/register_shop_types.hpp"
-#include "shop/register_shop_types.hpp"
 
 namespace hopland {
 
@@ -37,7 +36,6 @@ void register_all_types(TypeRegistry& types) {
   register_enemy_types(types);
   register_flyer_types(types);
   register_frontend_types(types);
-  register_shop_types(types);
   register_shop_types(types);
   register_world_menu_types(types);
   register_levelselect_types(types);
