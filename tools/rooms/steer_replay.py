@@ -1,0 +1,181 @@
+#!/usr/bin/env python3
+"""Finds a way through a level and writes it as an input script.
+
+    tools/rooms/steer_replay.py --game build-x/hopland ROOM OUT.txt [--jobs N]
+
+It plays the room in the headless runner holding right, and whenever the
+player would die, be hit or stand stuck it tries jumps (short, full, double)
+and short waits in the frames before, replaying each try from the start,
+and keeps the one that gets furthest without harm. The result is an
+ordinary input script (src/platform/input_script.hpp) that reaches the goal;
+read it, trim it by hand if you like, and commit it beside the level's test.
+A level it cannot get through says where it got stuck: usually the level
+asks too much there.
+"""
+import argparse
+import multiprocessing
+import os
+import re
+import subprocess
+import sys
+import tempfile
+
+PLAYER = re.compile(
+    r'"hp":(-?[0-9.e+-]+)[^{}]*"stopcontrol":([0-9.]+)[^{}]*\},"frame":[^,]*,"id":\d+,'
+    r'"sprite":"[^"]*","type":"Player","visible":[a-z]+,"x":([-0-9.e+]+),"xscale":[-0-9.e+]+,'
+    r'"y":([-0-9.e+]+)')
+
+GAME = None
+ROOM = None
+WORK = None
+
+
+def script_text(events):
+    lines = []
+    for f, key, down in sorted(events, key=lambda e: (e[0], e[1] != "right" and e[1] != "left", e[2])):
+        lines.append("%d key %s %s" % (f, key, "down" if down else "up"))
+    return "\n".join(lines) + "\n"
+
+
+def simulate(args):
+    """Per-frame (x, y, hp, goal) of the player, None once it is gone."""
+    events, frames = args
+    fd, script = tempfile.mkstemp(dir=WORK, suffix=".txt")
+    os.close(fd)
+    dump = script[:-4] + ".jsonl"
+    with open(script, "w") as f:
+        f.write(script_text(events))
+    subprocess.run([GAME, "--headless", "--room", ROOM, "--frames", str(frames), "--input", script,
+                    "--dump", dump, "--dump-every", "1", "--save-dir", os.path.join(WORK, "save")],
+                   check=True, stdout=subprocess.DEVNULL)
+    trace = []
+    with open(dump) as f:
+        for line in f:
+            m = PLAYER.search(line)
+            if not m:
+                trace.append(None)
+                continue
+            hp, stop, x, y = (float(v) for v in m.groups())
+            trace.append((x, y, hp, stop == 1))
+    os.remove(script)
+    os.remove(dump)
+    return trace
+
+
+def first_trouble(trace, since, stuck_frames=45):
+    """(frame, kind) of the first death, hit or stall at or after `since`;
+    (frame, "goal") when the goal comes first; (len, "none") otherwise."""
+    for f in range(max(since, 1), len(trace)):
+        now, before = trace[f], trace[f - 1]
+        if now is None:
+            return f, "death"
+        if now[3]:
+            return f, "goal"
+        if before is not None and now[2] < before[2]:
+            return f, "hit"
+        if f - stuck_frames >= since and trace[f - stuck_frames] is not None \
+                and now[0] - trace[f - stuck_frames][0] < 40:
+            return f, "stuck"
+    return len(trace), "none"
+
+
+def jump(t, hold, second=None, second_hold=18):
+    if second is None:
+        return [(t, "space", True), (t + hold, "space", False)]
+    # The key must be up again for the air jump to be a new press.
+    return [(t, "space", True), (t + second - 2, "space", False),
+            (t + second, "space", True), (t + second + second_hold, "space", False)]
+
+
+def wait(t, n):
+    return [(t, "right", False), (t + n, "right", True)]
+
+
+def candidates(lo, hi):
+    out = []
+    for t in range(lo, hi, 3):
+        for hold in (5, 10, 18):
+            out.append(jump(t, hold))
+        for second in (9, 16, 24):
+            out.append(jump(t, 18, second))
+    for t in range(lo, hi, 10):
+        for n in (15, 30, 60, 90):
+            out.append(wait(t, n))
+    return out
+
+
+def main():
+    global GAME, ROOM, WORK
+    ap = argparse.ArgumentParser(description=__doc__.split("\n")[1])
+    ap.add_argument("--game", required=True)
+    ap.add_argument("--jobs", type=int, default=max(1, (os.cpu_count() or 2) - 2))
+    ap.add_argument("--max-frames", type=int, default=6000)
+    ap.add_argument("--start", help="an input script to continue from")
+    ap.add_argument("room")
+    ap.add_argument("out")
+    a = ap.parse_args()
+    GAME, ROOM = os.path.abspath(a.game), a.room
+    WORK = tempfile.mkdtemp(prefix="steer-", dir="/dev/shm" if os.path.isdir("/dev/shm") else None)
+    events = [(2, "right", True)]
+    commit = 2
+    if a.start:
+        events = []
+        for line in open(a.start):
+            line = line.split("#")[0].split()
+            if line:
+                events.append((int(line[0]), line[2], line[3] == "down"))
+        commit = max(e[0] for e in events)
+    pool = multiprocessing.Pool(a.jobs)
+    horizon = 260
+    # Each decision keeps its ranked tries, so a dead end can go back and
+    # take the next best one there.
+    decisions = []
+    while True:
+        trace = simulate((events, a.max_frames))
+        f, kind = first_trouble(trace, commit)
+        if kind == "goal":
+            with open(a.out, "w") as out:
+                out.write("# %s from the start to the goal (found by tools/rooms/steer_replay.py);\n"
+                          "# the goal is touched in frame %d.\n" % (ROOM, f))
+                out.write(script_text(events))
+            print("%s: goal in frame %d" % (ROOM, f))
+            return
+        if kind == "none":
+            sys.exit("%s: no trouble but no goal by frame %d" % (ROOM, a.max_frames))
+        x = trace[f - 1][0] if trace[f - 1] else -1
+        print("frame %d: %s at x %.0f" % (f, kind, x), flush=True)
+        ranked = []
+        for window in (50, 110):
+            lo = max(2, commit - 20, f - window)
+            tries = candidates(lo, f)
+            results = pool.map(simulate, [(events + c, min(a.max_frames, f + horizon)) for c in tries])
+            for c, tr in zip(tries, results):
+                g, k = first_trouble(tr, lo)
+                reach = tr[g - 1][0] if 0 < g <= len(tr) and tr[g - 1] else -1
+                ranked.append(((k == "goal", g, reach), c))
+            ranked.sort(key=lambda r: r[0], reverse=True)
+            ranked = [r for r in ranked if r[0][0] or r[0][1] > f]
+            if ranked:
+                break
+        if ranked:
+            decisions.append({"events": events, "commit": commit, "ranked": ranked, "i": 0})
+        else:
+            # A dead end: take the next best try of the latest decision that has one.
+            while decisions and decisions[-1]["i"] + 1 >= min(len(decisions[-1]["ranked"]), 6):
+                decisions.pop()
+            if not decisions:
+                with open(a.out + ".partial", "w") as out:
+                    out.write(script_text(events))
+                sys.exit("%s: stuck at frame %d (%s at x %.0f); partial script in %s.partial"
+                         % (ROOM, f, kind, x, a.out))
+            decisions[-1]["i"] += 1
+            print("  back to the decision before frame %d" % decisions[-1]["ranked"][0][0][1])
+        d = decisions[-1]
+        choice = d["ranked"][d["i"]][1]
+        events = d["events"] + choice
+        commit = min(e[0] for e in choice) + 1
+        if choice[0][1] == "right":  # a wait: nothing new before it ends
+            commit = max(e[0] for e in choice) + 1
+
+if __name__ == "__main__":
+    main()
