@@ -20,8 +20,11 @@ class LevelTile final : public CommonButton {
   static constexpr double kStarsBelow = 95;
   // A tap may see the list move by less than this since the press.
   static constexpr double kTapSlack = 3;
-  static constexpr int kSetUpCountdown = 0;
-  static constexpr int kConversionDoneCountdown = 1;
+  // Countdowns run in index order within a frame: the one that clears the
+  // conversion flag comes first, so when the set-up starts it, it fires in
+  // the next frame.
+  static constexpr int kConversionDoneCountdown = 0;
+  static constexpr int kSetUpCountdown = 1;
 
   double level = 0;   // 1..36, set where the room is laid out
   std::string rm;     // the room the tile plays; "" for 36
