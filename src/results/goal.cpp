@@ -1,5 +1,7 @@
 #include "results/goal.hpp"
 
+#include "services/services_config.hpp"
+
 #include <algorithm>
 
 #include "core/game_state.hpp"
@@ -134,11 +136,13 @@ double Goal::save_level_result(SaveStore& save, const PlayedLevel& level, bool c
   return old;
 }
 
-// The store's review prompt, on iOS only. Our platform dialogs do not say
-// whether the prompt showed, so the store page is not opened in its place.
+// The store's review prompt, on iOS only; when the platform shows none, the
+// game's store page opens instead.
 void Goal::request_review() {
   if (game().platform().os != OsKind::IOS) return;
-  game().dialogs().request_review();
+  if (game().dialogs().request_review()) return;
+  if (const auto* config = game().find<ServicesConfig>(); config && !config->links.store.empty())
+    game().dialogs().open_url(config->links.store);
 }
 
 void Goal::countdown(int index) {

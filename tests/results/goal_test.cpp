@@ -228,7 +228,13 @@ TEST(GoalCompletion, ReviewIsAskedOnlyOnTheFirstCompletionOfLevel1AndTheWorldEnd
     w.start_at_goal();
     w.dialog_calls();
     w.frames(kCompletionFrame);
-    EXPECT_EQ(has(w.dialog_calls(), "RequestReview"), c.asks) << c.room << " " << os_name(c.os);
+    const auto calls = w.dialog_calls();
+    EXPECT_EQ(has(calls, "RequestReview"), c.asks) << c.room << " " << os_name(c.os);
+    // the scripted platform shows no prompt, so the store page opens instead
+    const bool opened_store = std::any_of(calls.begin(), calls.end(), [](const std::string& call) {
+      return call.rfind("OpenUrl ", 0) == 0;
+    });
+    EXPECT_EQ(opened_store, c.asks) << c.room << " " << os_name(c.os);
   }
 }
 
