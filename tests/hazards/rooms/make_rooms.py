@@ -55,11 +55,12 @@ class Room:
         self.layers.append({"name": name, "type": "objectgroup", "objects": out})
 
     def write(self, name):
-        layers = []
+        # the backdrop layer comes first, so it is drawn behind the ground
+        layers = [l for l in self.layers if l["name"] == "backdrop"]
         if self.tileset:
             layers.append({"name": "ground", "type": "tilelayer", "x": 0, "y": 0, "width": self.cols,
                            "height": self.rows, "opacity": 1, "visible": True, "data": self.tiles})
-        layers += self.layers
+        layers += [l for l in self.layers if l["name"] != "backdrop"]
         for i, l in enumerate(layers):
             l["id"] = i + 1
             l.setdefault("opacity", 1)
@@ -115,7 +116,7 @@ def showcase():
     r.layer("hazards", [
         ("Spring", 380, 576),
         ("Turnaround", 470, 520), ("MovingPlatformH", 560, 520), ("Turnaround", 990, 520),
-        ("Turnaround", 700, 140), ("MovingSawH", 800, 172), ("Turnaround", 1100, 140),
+        ("Turnaround", 600, 140), ("MovingSawH", 800, 172), ("Turnaround", 1160, 140),
         ("MovingSawV", 690, 560, None, {"ymov": -4}), ("Turnaround", 658, 720),
         ("Turnaround", 658, 260),
         ("Instadeath", 576, 700, (192, 68)),
