@@ -140,9 +140,15 @@ void PauseMenu::end_step() {
   if (game_state().pausa == 0 && y < kGoneAbove) leave();
 }
 
+// The sound toggle came with the panel and goes with it: climbing on its
+// own it may leave the player's activity window first and stay behind,
+// switched off, above the room.
 void PauseMenu::leave() {
   for (InstanceId id : buttons_)
     if (Instance* b = room().find(id); b && !b->removed()) b->remove();
+  if (const auto mute = game().types().find("Mute"))
+    for (Instance* inst : room().everything())
+      if (inst->type() == *mute && !inst->removed()) inst->remove();
   remove();
 }
 

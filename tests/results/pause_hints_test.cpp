@@ -1,0 +1,64 @@
+// The two hints a level may hold: the panel that stops play until it is
+// tapped, and the blinking double-jump sign.
+#include <gtest/gtest.h>
+
+#include "controls/controls_world.hpp"
+#include "results/hint_double_jump.hpp"
+#include "results/hint_panel.hpp"
+
+namespace hopland::test {
+namespace {
+
+TEST(HintPanel, StopsPlayUntilTappedThenFliesOff) {
+  ControlsWorld w;
+  w.start({place("Walker", 900, kGroundTop), place("HintPanel", 0, 0, 0, 0, {{"text", "HOLD B TO RUN"}})});
+  auto* hint = dynamic_cast<HintPanel*>(w.first("HintPanel"));
+  ASSERT_NE(hint, nullptr);
+  EXPECT_EQ(hint->text, "HOLD B TO RUN");
+  const View& v = w.room().view;
+  EXPECT_DOUBLE_EQ(hint->x, v.x + v.w / 2);
+  EXPECT_DOUBLE_EQ(hint->y, v.y - v.h);
+  w.frames(2);
+  Instance& walker = *w.first("Walker");
+  EXPECT_FALSE(walker.active());
+  EXPECT_FALSE(w.player()) << "the player is switched off as well";
+  EXPECT_EQ(w.count("Dummy"), 0) << "nothing keeps a picture";
+  w.frames(100);
+  EXPECT_DOUBLE_EQ(hint->y, hint->target_y());
+  EXPECT_DOUBLE_EQ(hint->target_y(), v.y + v.h / 2);
+  const double x = walker.x;
+
+  w.tap_object(*hint);
+  EXPECT_EQ(hint->close, 1);
+  EXPECT_EQ(hint->activate, 1);
+  EXPECT_TRUE(walker.active());
+  EXPECT_EQ(w.count("FrameSkipGovernor"), 1) << "the governor is back, and only one";
+  w.frames(5);
+  EXPECT_GT(walker.x, x);
+  w.frames(80);
+  EXPECT_EQ(w.count("HintPanel"), 0);
+}
+
+TEST(DoubleJumpHint, BlinksEveryHundredFrames) {
+  ControlsWorld w;
+  w.start({place("DoubleJumpHint", 500, 400)});
+  Instance& hint = *w.first("DoubleJumpHint");
+  EXPECT_DOUBLE_EQ(hint.alpha, 1);
+  double lowest = 1, highest = 0;
+  for (int cycle = 0; cycle < 3; ++cycle) {
+    w.frames(50);
+    EXPECT_NEAR(hint.alpha, 0, 1e-9) << "cycle " << cycle;
+    w.frames(50);
+    EXPECT_NEAR(hint.alpha, 1, 1e-9) << "cycle " << cycle;
+  }
+  for (int i = 0; i < 300; ++i) {
+    w.frames(1);
+    lowest = std::min(lowest, hint.alpha);
+    highest = std::max(highest, hint.alpha);
+  }
+  EXPECT_GE(lowest, 0);
+  EXPECT_LE(highest, 1);
+}
+
+}  // namespace
+}  // namespace hopland::test
