@@ -38,16 +38,16 @@ TEST_P(SwitchReach, ClearsOnlyWhileTheFirstPlacedLaserIsWithinReach) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SwitchReach,
-    ::testing::Values(Reach{"JustInReach", {1799}, {}}, Reach{"JustOutOfReach", {1800}, {1800}},
-                      Reach{"FarToTheLeft", {-250}, {}},
-                      // the reach looks at the first-placed laser only...
-                      Reach{"FirstPlacedOutOfReach", {1900, 400}, {1900, 400}},
-                      // ...while the nearest one is the one removed
-                      Reach{"FirstPlacedInReach", {400, 1900}, {1900}},
-                      Reach{"NearestFirst", {1000, 400, 700}, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, SwitchReach,
+                         ::testing::Values(Reach{"JustInReach", {1799}, {}},
+                                           Reach{"JustOutOfReach", {1800}, {1800}},
+                                           Reach{"FarToTheLeft", {-250}, {}},
+                                           // the reach looks at the first-placed laser only...
+                                           Reach{"FirstPlacedOutOfReach", {1900, 400}, {1900, 400}},
+                                           // ...while the nearest one is the one removed
+                                           Reach{"FirstPlacedInReach", {400, 1900}, {1900}},
+                                           Reach{"NearestFirst", {1000, 400, 700}, {}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DeactivateLaser, ClearsOneOfEachKindAFrameNearestFirstAndShowsItIsPressed) {
   LevelWorld w;

@@ -120,7 +120,7 @@ TEST_P(KillsThePlayer, BigAndInvincibleOrNot) {
                                  ? Properties{{"xmov", 0.0}, {"ymov", 0.0}}
                                  : Properties{};
     w.start({ground(1000), place("Player", 300, 1000),
-              place(GetParam().type, 600, GetParam().y, GetParam().w, GetParam().h, still)});
+             place(GetParam().type, 600, GetParam().y, GetParam().w, GetParam().h, still)});
     Player* p = w.player();
     ASSERT_EQ(p->hp, 1);
     if (tough) {

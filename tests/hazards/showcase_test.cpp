@@ -15,8 +15,8 @@ namespace hopland::test {
 namespace {
 
 TEST(Showcase, TheSpringThrowsTheWalkingPlayerUpAndTheRunnerPhotographsIt) {
-  const auto dir = std::filesystem::temp_directory_path() /
-                   ("hopland-hazards-" + std::to_string(::getpid()));
+  const auto dir =
+      std::filesystem::temp_directory_path() / ("hopland-hazards-" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   const auto dump = dir / "dump.json";
   const auto shot = dir / "showcase.png";
