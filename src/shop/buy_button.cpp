@@ -13,8 +13,8 @@
 namespace hopland {
 
 namespace {
-constexpr double kCoinDx = -72;   // the coin icon, left on the button
-constexpr double kPriceDx = -44;  // the price, after the coin
+constexpr double kCoinDx = -88;   // the coin icon, left on the button
+constexpr double kPriceDx = -62;  // the price, after the coin
 constexpr double kPriceDy = 2;
 constexpr ShopPage kCoinPages[] = {ShopPage::Hats, ShopPage::Suits, ShopPage::Powers};
 }  // namespace

@@ -17,7 +17,7 @@ constexpr const char* kClick = "sfx_coin";
 // the middle of the head, the hat or the suit on the icon's place.
 constexpr double kIconScale = 0.9;
 constexpr double kHeadMiddle = 150;  // units above the feet, in the 256-unit art
-constexpr double kHatMiddle = 205;
+constexpr double kHatScale = 0.75;
 constexpr double kSuitMiddle = 75;
 
 void draw_layers(Canvas& canvas, const FigureArt& art, std::initializer_list<FigureLayer> layers,
@@ -75,7 +75,14 @@ void Hat::draw_picture(Canvas& canvas) {
     draw_layers(canvas, art, {FigureLayer::Head, FigureLayer::Hat}, x,
                 y + kHeadMiddle * kIconScale, alpha);
   } else {
-    draw_layers(canvas, art, {FigureLayer::Hat}, x, y + kHatMiddle * kIconScale, alpha);
+    // the hat alone, its painted middle on the icon's place
+    const SpriteId id = art.get(FigurePose::Idle, FigureLayer::Hat);
+    if (id == kNoSprite) return;
+    const Sprite& hat_art = sprites().get(id);
+    const double mx = hat_art.width / 2.0 - hat_art.origin_x;
+    const double my = hat_art.height / 2.0 - hat_art.origin_y;
+    canvas.sprite(id, 0, x - mx * kHatScale, y - my * kHatScale, kHatScale, kHatScale, 0, kWhite,
+                  alpha);
   }
 }
 

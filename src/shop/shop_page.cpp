@@ -55,7 +55,7 @@ void ShopChange::draw(Canvas& canvas) {
   frame = shop == 0 ? 0 : 1;
   draw_button(canvas);
   const double s = std::abs(xscale);
-  shop_text(canvas, kMainFont, kChangeLabels[shop == 0 ? 0 : 1], x + 24 * s, y, 0.9 * s);
+  shop_text(canvas, kMainFont, kChangeLabels[shop == 0 ? 0 : 1], x + 40 * s, y, 0.8 * s);
 }
 
 void ShopChange::fields(FieldVisitor& v) {

@@ -93,18 +93,19 @@ def add(name, size, origin, frames, box=None):
 # that the rows show through. Drawn in front of the rows.
 def panel():
     w, h = 640, 720
-    outer = rrect(12, 10, w - 24, h - 20, 48)
+    # the frame reaches the view's top, so no row peeks out above it
+    outer = rrect(10, 0, w - 20, h - 8, 40)
     hole = rrect(28, 130, w - 56, 410, 26)
     b = [
-        f'<path d="{rrect(12, 10, w - 24, h - 20, 48)} {hole}" fill="{BROWN_D}" fill-rule="evenodd"/>',
-        f'<path d="{rrect(12, 10, w - 32, h - 30, 44)} {hole}" fill="{BROWN}" fill-rule="evenodd"/>',
+        f'<path d="{outer} {hole}" fill="{BROWN_D}" fill-rule="evenodd"/>',
+        f'<path d="{rrect(10, 0, w - 28, h - 18, 38)} {hole}" fill="{BROWN}" fill-rule="evenodd"/>',
         # planks of the frame
         f'<path d="M60,34 H420" stroke="{BROWN_L}" stroke-width="8" stroke-linecap="round"/>',
         f'<path d="M50,572 H590 M50,690 H590" stroke="{DBROWN}" stroke-width="4" stroke-linecap="round"/>',
         f'<path d="{outer} {hole}" fill="none" fill-rule="evenodd" {st()}/>',
         f'<path d="{hole}" fill="none" {st(8)}/>',
     ]
-    for x, y in [(44, 28), (w - 44, 28), (44, h - 28), (w - 44, h - 28)]:
+    for x, y in [(40, 22), (w - 40, 22), (40, h - 30), (w - 40, h - 30)]:
         b.append(f'<circle cx="{x}" cy="{y}" r="7" fill="{GREY_L}" {st(3)}/>')
     add("shop_panel", (w, h), (0, 0), [b])
 
@@ -173,7 +174,7 @@ def check(cx, cy, s=1.0, colour="#FFFFFF"):
 
 
 def buy_button():
-    w, h = 220, 84
+    w, h = 240, 84
     frames = []
     # 0 for sale: a gold price tag with a lock; 1 owned: green with an open
     # ring; 2 worn: blue with a check mark
@@ -181,7 +182,7 @@ def buy_button():
                                        (BLUE, BLUE_D, BLUE_L, "check")]:
         b = button_body(w, h, base, shadow, light)
         # the price's sunken strip
-        b.append(f'<path d="{rrect(18, 18, 138, h - 40, 14)}" fill="{shadow}" opacity="0.55"/>')
+        b.append(f'<path d="{rrect(18, 18, 158, h - 40, 14)}" fill="{shadow}" opacity="0.55"/>')
         bx = w - 40
         b.append(f'<circle cx="{bx}" cy="{h / 2 - 3}" r="24" fill="{shadow}" {st(4)}/>')
         if badge == "lock":
