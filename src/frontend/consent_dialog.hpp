@@ -22,7 +22,7 @@ class ConsentDialog final : public Instance {
   static constexpr double kLandscapeHeight = 440;
   static constexpr double kPortraitHeight = 640;
 
-  static constexpr double kSlide = 0.05;         // of the remaining distance, each frame
+  static constexpr double kSlide = 0.05;  // of the remaining distance, each frame
   static constexpr double kSnap = 0.0005;
   static constexpr double kOverlayStep = 0.025;  // overlay opacity per frame
   static constexpr double kOverlayMax = 0.75;
@@ -50,7 +50,9 @@ class ConsentDialog final : public Instance {
   void room_end() override;
   void fields(FieldVisitor& v) override;
 
-  [[nodiscard]] double height() const { return landscape == 1 ? kLandscapeHeight : kPortraitHeight; }
+  [[nodiscard]] double height() const {
+    return landscape == 1 ? kLandscapeHeight : kPortraitHeight;
+  }
   [[nodiscard]] bool frozen() const { return frozen_; }
 
  private:

@@ -2,9 +2,8 @@
 
 #include <fstream>
 #include <memory>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "core/level_numbers.hpp"
 #include "platform/game.hpp"
@@ -52,8 +51,8 @@ MusicAttribution parse_attribution(const json& entry, int expected_world,
 
 std::string attribution_text(int world, const std::string& composer, const std::string& title,
                              const std::string& album, const std::string& address) {
-  return "World " + std::to_string(world) + " Music: " + composer + " - " + title + " - #" +
-         album + " - Available at " + address;
+  return "World " + std::to_string(world) + " Music: " + composer + " - " + title + " - #" + album +
+         " - Available at " + address;
 }
 
 CreditsConfig parse_credits_config(const std::string& text, const std::string& file) {
@@ -73,8 +72,8 @@ CreditsConfig parse_credits_config(const std::string& text, const std::string& f
     throw CreditsError(file + ": attributions: expected " + std::to_string(kWorldCount) +
                        " entries, one per world, got " + std::to_string(list->size()));
   for (int i = 0; i < kWorldCount; ++i)
-    config.attributions.push_back(parse_attribution(
-        (*list)[i], i + 1, file + ": attributions[" + std::to_string(i) + "]"));
+    config.attributions.push_back(
+        parse_attribution((*list)[i], i + 1, file + ": attributions[" + std::to_string(i) + "]"));
   return config;
 }
 

@@ -10,8 +10,8 @@ namespace hopland {
 // plays again.
 class Title final : public Instance {
  public:
-  static constexpr double kStartAbove = 0.3;   // view heights above the room's top
-  static constexpr double kTitleEase = 0.07;   // of the remaining distance, each frame
+  static constexpr double kStartAbove = 0.3;  // view heights above the room's top
+  static constexpr double kTitleEase = 0.07;  // of the remaining distance, each frame
   static constexpr double kViewEase = 0.10;
   static constexpr double kSnap = 0.0005;
   static constexpr double kFrameSpeed = 0.5;

@@ -14,7 +14,8 @@ namespace {
 std::string entry(int world, const std::string& extra = "") {
   return "{\"world\": " + std::to_string(world) +
          ", \"composer\": \"Ann\", \"title\": \"Song\", \"album\": \"Album\", \"address\": "
-         "\"example.org\"" + extra + "}";
+         "\"example.org\"" +
+         extra + "}";
 }
 
 std::string six(const std::string& replace_third = "") {
@@ -44,7 +45,8 @@ TEST(CreditsConfig, AttributionReadsInItsFixedForm) {
   EXPECT_EQ(attribution_text(4, "Ann", "Song", "Album", "example.org"),
             "World 4 Music: Ann - Song - #Album - Available at example.org");
   const CreditsConfig c = parse_credits_config(six(), "credits.json");
-  EXPECT_EQ(c.attributions[2].text, "World 3 Music: Ann - Song - #Album - Available at example.org");
+  EXPECT_EQ(c.attributions[2].text,
+            "World 3 Music: Ann - Song - #Album - Available at example.org");
 }
 
 TEST(CreditsConfig, FaultsNameTheFileAndThePlace) {
@@ -56,8 +58,10 @@ TEST(CreditsConfig, FaultsNameTheFileAndThePlace) {
       {six(entry(4)), "attributions[2].world: expected 3"},
       {six("{\"world\": 3, \"title\": \"a\", \"album\": \"b\", \"address\": \"c\"}"),
        "attributions[2].composer: missing"},
-      {six(entry(3, ", \"text\": \"World 3 Music: typo\"")), "attributions[2].text: does not match"},
-      {six("{\"world\": 3, \"composer\": 5, \"title\": \"a\", \"album\": \"b\", \"address\": \"c\"}"),
+      {six(entry(3, ", \"text\": \"World 3 Music: typo\"")),
+       "attributions[2].text: does not match"},
+      {six("{\"world\": 3, \"composer\": 5, \"title\": \"a\", \"album\": \"b\", \"address\": "
+           "\"c\"}"),
        "attributions[2].composer: expected a text"},
   };
   for (const auto& [text, message] : cases) {

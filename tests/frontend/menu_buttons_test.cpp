@@ -1,12 +1,13 @@
 // The main menu's and the settings screen's buttons: where each leads, the
 // pages they open, the game services they post to, the promotion picture.
+#include "frontend/menu_buttons.hpp"
+
 #include <gtest/gtest.h>
 
 #include <set>
 #include <variant>
 
 #include "core/transition.hpp"
-#include "frontend/menu_buttons.hpp"
 #include "menu_room_world.hpp"
 
 namespace hopland {

@@ -10,9 +10,9 @@
 #include "core/save_keys.hpp"
 #include "core/screen_fade.hpp"
 #include "core/transition.hpp"
+#include "frontend/menu_startup.hpp"
 #include "frontend/register_frontend_types.hpp"
 #include "frontend/register_menu_types.hpp"
-#include "frontend/menu_startup.hpp"
 #include "level/level_control.hpp"
 #include "services/ad_service.hpp"
 #include "services/game_services.hpp"
@@ -24,10 +24,16 @@ namespace hopland::test {
 class RecordingAds final : public AdService {
  public:
   std::vector<std::string> calls;
-  void set_test_devices(const std::string& ids) override { calls.push_back("SetTestDevices " + ids); }
+  void set_test_devices(const std::string& ids) override {
+    calls.push_back("SetTestDevices " + ids);
+  }
   void set_consent(int c) override { calls.push_back("SetConsent " + std::to_string(c)); }
-  void init_interstitial(const std::string& id) override { calls.push_back("InitInterstitial " + id); }
-  void init_rewarded_video(const std::string& id) override { calls.push_back("InitRewardedVideo " + id); }
+  void init_interstitial(const std::string& id) override {
+    calls.push_back("InitInterstitial " + id);
+  }
+  void init_rewarded_video(const std::string& id) override {
+    calls.push_back("InitRewardedVideo " + id);
+  }
   void show_interstitial() override { calls.push_back("ShowInterstitial"); }
   int show_rewarded_video() override { return -1; }
 };

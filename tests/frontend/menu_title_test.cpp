@@ -1,11 +1,12 @@
 // The main menu's rise: the title and the camera easing onto their places,
 // the logo's play and rest, the drifting clouds, the character's outfit.
+#include "frontend/menu_title.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <variant>
 
-#include "frontend/menu_title.hpp"
 #include "menu_room_world.hpp"
 
 namespace hopland {

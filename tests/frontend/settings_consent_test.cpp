@@ -42,12 +42,12 @@ TEST(ConsentChoiceBands, EachLayoutsBandsWithExclusiveBounds) {
     C expected;
   };
   const Case cases[] = {
-      {true, 0, 145, C::Refuse},    {true, 0, 185, C::Give},      {true, 109.9, 121, C::Refuse},
-      {true, -109.9, 199.9, C::Give}, {true, 110, 145, C::None},  {true, 0, 120, C::None},
-      {true, 0, 170, C::None},      {true, 0, 200, C::None},      {true, 0, 100, C::None},
-      {false, 0, 225, C::Refuse},   {false, 0, 265, C::Give},     {false, 169, 201, C::Refuse},
-      {false, -170, 225, C::None},  {false, 0, 250, C::None},     {false, 0, 280, C::None},
-      {false, 0, 185, C::None},     {false, 0, -225, C::None},
+      {true, 0, 145, C::Refuse},      {true, 0, 185, C::Give},   {true, 109.9, 121, C::Refuse},
+      {true, -109.9, 199.9, C::Give}, {true, 110, 145, C::None}, {true, 0, 120, C::None},
+      {true, 0, 170, C::None},        {true, 0, 200, C::None},   {true, 0, 100, C::None},
+      {false, 0, 225, C::Refuse},     {false, 0, 265, C::Give},  {false, 169, 201, C::Refuse},
+      {false, -170, 225, C::None},    {false, 0, 250, C::None},  {false, 0, 280, C::None},
+      {false, 0, 185, C::None},       {false, 0, -225, C::None},
   };
   for (const Case& c : cases)
     EXPECT_EQ(ConsentDialog::choice_at(c.landscape, c.dx, c.dy), c.expected)
@@ -144,8 +144,8 @@ TEST_P(ConsentAnswer, WritesTheChoiceAndTellsTheAdvertisingService) {
   settle(w);
   hold(w, 270 + GetParam().dy);
   EXPECT_EQ(w.gdpr(), GetParam().gdpr);
-  EXPECT_EQ(w.ads->calls,
-            std::vector<std::string>{"SetConsent " + std::to_string(static_cast<int>(GetParam().gdpr))});
+  EXPECT_EQ(w.ads->calls, std::vector<std::string>{
+                              "SetConsent " + std::to_string(static_cast<int>(GetParam().gdpr))});
 }
 
 INSTANTIATE_TEST_SUITE_P(BothChoices, ConsentAnswer,
@@ -252,7 +252,8 @@ TEST(ConsentDialog, DrawsTheKeptScreenThenTheCoverThenItsPicture) {
       if (pred(later[i])) return static_cast<int>(i);
     return -1;
   };
-  const int picture = at([](const DrawCmd& c) { return std::holds_alternative<DrawCaptureCmd>(c); });
+  const int picture =
+      at([](const DrawCmd& c) { return std::holds_alternative<DrawCaptureCmd>(c); });
   const int cover = at([](const DrawCmd& c) {
     const auto* r = std::get_if<DrawRectCmd>(&c);
     return r && r->color == kBlack && r->box.right >= 960 && r->box.bottom >= 540;
