@@ -14,7 +14,7 @@ class ScreenControl : public Instance {
  public:
   static constexpr double kFadeStep = 0.01;  // 100 frames from opaque to gone
 
-  double dissapear = 0;  // 1 once the level has ended: fading out
+  double dissapear = 0;   // 1 once the level has ended: fading out
   double sx = 0, sy = 0;  // position on the screen layer
   double scale = 1;       // the screen's controls scale (see ControlsFrame)
 

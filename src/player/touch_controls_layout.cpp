@@ -57,7 +57,10 @@ std::vector<ControlSpec> control_layout(double controls) {
 
 ControlSpec pause_control() {
   constexpr double w = ControlsFrame::kRefWidth;
-  return {"Pause", {w - 100, 100}, ScreenCorner::TopRight, {{Key::P, w - 163, 38, 127, 125, ScreenCorner::TopRight}}};
+  return {"Pause",
+          {w - 100, 100},
+          ScreenCorner::TopRight,
+          {{Key::P, w - 163, 38, 127, 125, ScreenCorner::TopRight}}};
 }
 
 }  // namespace hopland

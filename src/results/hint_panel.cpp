@@ -59,8 +59,7 @@ void HintPanel::draw(Canvas& canvas) {
     canvas.rect(box(), kParchment);
   else
     Instance::draw(canvas);
-  canvas.text("font_small", text, x, y, HAlign::Center, VAlign::Middle, kTextColour, alpha,
-              xscale);
+  canvas.text("font_small", text, x, y, HAlign::Center, VAlign::Middle, kTextColour, alpha, xscale);
 }
 
 void HintPanel::fields(FieldVisitor& v) {

@@ -34,7 +34,8 @@ void Dummy::draw(Canvas& canvas) {
         [&](const auto& c) {
           using T = std::decay_t<decltype(c)>;
           if constexpr (std::is_same_v<T, DrawSpriteCmd>)
-            canvas.sprite(c.sprite, c.frame, c.x, c.y, c.xscale, c.yscale, c.angle, c.tint, c.alpha);
+            canvas.sprite(c.sprite, c.frame, c.x, c.y, c.xscale, c.yscale, c.angle, c.tint,
+                          c.alpha);
           else if constexpr (std::is_same_v<T, DrawRectCmd>)
             canvas.rect(c.box, c.color, c.alpha, c.outline);
           else if constexpr (std::is_same_v<T, DrawTextCmd>)

@@ -21,9 +21,9 @@ namespace {
 // What keeps its picture while paused: the play field's kinds and the
 // short-lived effects that are not of any kind.
 constexpr Kind kStillKinds[] = {Kind::Enemy, Kind::Solid, Kind::Coin, Kind::Goal, Kind::Spring};
-constexpr const char* kStillTypes[] = {"EnemyDeath", "PowerUp",        "PowerupShoot",
-                                       "Star",       "Tomb",           "Torch",
-                                       "CandyExplosion", "HitSpark",   "CoinPop"};
+constexpr const char* kStillTypes[] = {"EnemyDeath",     "PowerUp",  "PowerupShoot",
+                                       "Star",           "Tomb",     "Torch",
+                                       "CandyExplosion", "HitSpark", "CoinPop"};
 
 constexpr const char* kResumeSound = "sfx_coin";
 constexpr const char* kLeaveSound = "sfx_death";
@@ -215,8 +215,8 @@ void PauseMenu::draw(Canvas& canvas) {
     canvas.rect(Box{x, y, x + kPanelWidth * s, y + kPanelHeight * s}, kWhite, 0.9);
   else
     canvas.sprite(sprite, 0, x, y, s, s);
-  canvas.shadowed_text("font_large", "PAUSED", x + kPanelWidth / 2 * s, y + 118 * s,
-                       HAlign::Center, VAlign::Middle, 1, s);
+  canvas.shadowed_text("font_large", "PAUSED", x + kPanelWidth / 2 * s, y + 118 * s, HAlign::Center,
+                       VAlign::Middle, 1, s);
   // The icon itself is switched off with the play field; its picture stays.
   const ControlSpec icon = pause_control();
   const ScreenPoint p = ControlsFrame::of(v).place(icon.ref, icon.corner);
@@ -230,9 +230,9 @@ void PauseMenu::draw_screen(Canvas& canvas) {
   const double s = xscale;
   const double cx = x - v.x + kMessageX * s, cy = y - v.y + kMessageY * s;
   const double a = std::min(1.0, message_alpha);
-  canvas.rect(Box{cx - 190 * s, cy - 34 * s, cx + 190 * s, cy + 34 * s}, kBlack, 0.6 * a);
-  canvas.shadowed_text("font_small", drawn_lines(text), cx, cy, HAlign::Center, VAlign::Middle,
-                       a, s);
+  canvas.rect(Box{cx - 190 * s, cy - 34 * s, cx + 190 * s, cy + 34 * s}, kBlack, 0.85 * a);
+  canvas.shadowed_text("font_small", drawn_lines(text), cx, cy, HAlign::Center, VAlign::Middle, a,
+                       s);
 }
 
 void PauseMenu::fields(FieldVisitor& v) {

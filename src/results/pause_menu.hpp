@@ -29,7 +29,7 @@ class PauseMenu final : public Instance {
   static constexpr double kEase = 0.15;
   static constexpr double kLeaveAcceleration = 5;
   static constexpr double kGoneAbove = -1000;
-  static constexpr double kMessageShown = 2;   // 50 frames fully shown, 50 fading
+  static constexpr double kMessageShown = 2;  // 50 frames fully shown, 50 fading
   static constexpr double kMessageFade = 0.02;
   static constexpr double kDarkness = 0.75;
   static constexpr double kDarkStep = 0.025;
@@ -46,8 +46,8 @@ class PauseMenu final : public Instance {
   static constexpr Zone kControlsZone{kZoneLeft, 446, kZoneRight, 549};
   static constexpr Zone kMenuZone{kZoneLeft, 556, kZoneRight, 650};
 
-  double activate = 0;  // 1 once the resume step ran
-  std::string text;     // the message; its lines end in CR LF
+  double activate = 0;       // 1 once the resume step ran
+  std::string text;          // the message; its lines end in CR LF
   double message_alpha = 0;  // the message's opacity, 0 to 2 (field "alpha")
   double alpha2 = 0;         // the darkening's opacity, 0 to 0.75
   double ac = 1;             // 1 while the darkening rises, 0 once resumed

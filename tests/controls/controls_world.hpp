@@ -51,17 +51,18 @@ inline constexpr double kStartX = 400;
 class ControlsWorld {
  public:
   ControlsWorld()
-      : game_([](TypeRegistry& t) {
-          register_core_types(t);
-          register_marker_types(t);
-          register_level_types(t);
-          register_player_types(t);
-          register_player_shot_types(t);
-          register_touch_controls_types(t);
-          register_pause_types(t);
-          t.add<Walker>("Walker", Kind::Enemy, std::nullopt, "blue_snail_move");
-        },
-        built_art()) {}
+      : game_(
+            [](TypeRegistry& t) {
+              register_core_types(t);
+              register_marker_types(t);
+              register_level_types(t);
+              register_player_types(t);
+              register_player_shot_types(t);
+              register_touch_controls_types(t);
+              register_pause_types(t);
+              t.add<Walker>("Walker", Kind::Enemy, std::nullopt, "blue_snail_move");
+            },
+            built_art()) {}
 
   void save(std::string_view key, double value) {
     SaveStore::Opening o(game_.save());

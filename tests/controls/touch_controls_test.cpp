@@ -40,16 +40,15 @@ TEST_P(ReferenceAreas, AreTheTableOnTheReferenceScreen) {
   EXPECT_EQ(found, 1) << key_name(c.key);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, ReferenceAreas,
-    ::testing::Values(AreaCase{0, Key::Left, xywh(-50, 470, 295, 295)},
-                      AreaCase{0, Key::Right, xywh(150, 470, 295, 295)},
-                      AreaCase{0, Key::Space, xywh(985, 470, 200, 295)},
-                      AreaCase{0, Key::Z, xywh(750, 470, 220, 295)},
-                      AreaCase{1, Key::Left, xywh(0, 400, 237.5, 227.5)},
-                      AreaCase{1, Key::Right, xywh(269.5, 400, 237.5, 227.5)},
-                      AreaCase{1, Key::Space, xywh(1020, 430, 200, 200)},
-                      AreaCase{1, Key::Z, xywh(830, 550, 200, 200)}));
+INSTANTIATE_TEST_SUITE_P(Table, ReferenceAreas,
+                         ::testing::Values(AreaCase{0, Key::Left, xywh(-50, 470, 295, 295)},
+                                           AreaCase{0, Key::Right, xywh(150, 470, 295, 295)},
+                                           AreaCase{0, Key::Space, xywh(985, 470, 200, 295)},
+                                           AreaCase{0, Key::Z, xywh(750, 470, 220, 295)},
+                                           AreaCase{1, Key::Left, xywh(0, 400, 237.5, 227.5)},
+                                           AreaCase{1, Key::Right, xywh(269.5, 400, 237.5, 227.5)},
+                                           AreaCase{1, Key::Space, xywh(1020, 430, 200, 200)},
+                                           AreaCase{1, Key::Z, xywh(830, 550, 200, 200)}));
 
 TEST(ControlsFrame, PauseAreaHugsTheTopRightCorner) {
   const ControlSpec pause = pause_control();

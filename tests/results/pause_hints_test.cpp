@@ -11,7 +11,8 @@ namespace {
 
 TEST(HintPanel, StopsPlayUntilTappedThenFliesOff) {
   ControlsWorld w;
-  w.start({place("Walker", 900, kGroundTop), place("HintPanel", 0, 0, 0, 0, {{"text", "HOLD B TO RUN"}})});
+  w.start({place("Walker", 900, kGroundTop),
+           place("HintPanel", 0, 0, 0, 0, {{"text", "HOLD B TO RUN"}})});
   auto* hint = dynamic_cast<HintPanel*>(w.first("HintPanel"));
   ASSERT_NE(hint, nullptr);
   EXPECT_EQ(hint->text, "HOLD B TO RUN");

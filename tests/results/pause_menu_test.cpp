@@ -2,13 +2,14 @@
 // still copies and takes the frame-skip governor away, the four actions
 // resume, restart, switch the controls for the next level and quit, and the
 // icon fades out at the level's end.
+#include "results/pause_menu.hpp"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <sstream>
 
 #include "controls/controls_world.hpp"
-#include "results/pause_menu.hpp"
 
 namespace hopland::test {
 namespace {
