@@ -44,14 +44,16 @@ void HintPanel::step() {
     create_if_registered(room(), "FrameSkipGovernor", x, y);
     activate = 1;
   }
-  if (y < kGoneAbove) remove();
+  if (y < kGoneAbove * xscale) remove();
 }
 
 // Removal is tested after the move too, so a panel that left the player's
-// activity window in this frame is not left behind switched off.
+// activity window in this frame is not left behind switched off. The
+// height it goes at is scaled with the panel, so a small panel goes before
+// it leaves that window as well.
 void HintPanel::end_step() {
   y = smooth_approach(y, target_, kEase);
-  if (close == 1 && y < kGoneAbove) remove();
+  if (close == 1 && y < kGoneAbove * xscale) remove();
 }
 
 void HintPanel::draw(Canvas& canvas) {

@@ -14,7 +14,7 @@ class HintPanel final : public Instance {
   static constexpr int kFreezeCountdown = 0;
   static constexpr double kEase = 0.15;
   static constexpr double kLeaveAcceleration = 5;
-  static constexpr double kGoneAbove = -750;
+  static constexpr double kGoneAbove = -750;  // on the reference screen
   static constexpr Color kTextColour{36, 9, 4};
 
   std::string text;

@@ -131,13 +131,13 @@ void PauseMenu::resume_step() {
   activate = 1;
 }
 
-// Removal is tested after the move as well: a panel flying off could
-// otherwise leave the player's activity window first and be left behind,
-// switched off, above the room.
+// Removal is tested after the move as well, at a height scaled with the
+// panel: a panel flying off could otherwise leave the player's activity
+// window first and be left behind, switched off, above the room.
 void PauseMenu::end_step() {
   y = smooth_approach(y, room().view.y, kEase);
   place_buttons();
-  if (game_state().pausa == 0 && y < kGoneAbove) leave();
+  if (game_state().pausa == 0 && y < kGoneAbove * xscale) leave();
 }
 
 // The sound toggle came with the panel and goes with it: climbing on its

@@ -28,8 +28,8 @@ class PauseMenu final : public Instance {
   static constexpr double kPanelHeight = 680;
   static constexpr double kEase = 0.15;
   static constexpr double kLeaveAcceleration = 5;
-  static constexpr double kGoneAbove = -1000;
-  static constexpr double kMessageShown = 2;  // 50 frames fully shown, 50 fading
+  static constexpr double kGoneAbove = -1000;  // on the reference screen
+  static constexpr double kMessageShown = 2;   // 50 frames fully shown, 50 fading
   static constexpr double kMessageFade = 0.02;
   static constexpr double kDarkness = 0.75;
   static constexpr double kDarkStep = 0.025;

@@ -40,6 +40,15 @@ TEST(HintPanel, StopsPlayUntilTappedThenFliesOff) {
   EXPECT_EQ(w.count("HintPanel"), 0);
 }
 
+TEST(HintPanel, SmallOneGoesWholeToo) {
+  ControlsWorld w;
+  w.start({place("HintPanel", 0, 0, 0, 0, {{"text", "JUMP TWICE"}})}, 640, 360);
+  w.frames(80);
+  w.tap_object(*w.first("HintPanel"));
+  w.frames(150);
+  EXPECT_EQ(w.count("HintPanel"), 0);
+}
+
 TEST(DoubleJumpHint, BlinksEveryHundredFrames) {
   ControlsWorld w;
   w.start({place("DoubleJumpHint", 500, 400)});

@@ -151,6 +151,26 @@ TEST_F(PauseMenuTest, ResumeThawsTheLevelAndBringsBackAGovernor) {
   EXPECT_EQ(w.count("PauseMenu"), 1);
 }
 
+// A small view shows a small panel; it still flies off whole, taking its
+// buttons and the sound toggle with it, before the player's activity window
+// could leave any of them behind.
+TEST(PauseSmallView, PanelFliesOffWithItsButtonsAndToggle) {
+  ControlsWorld w;
+  w.start({}, 640, 360);
+  w.frames(2);
+  w.press_pause();
+  w.frames(60);
+  auto* m = dynamic_cast<PauseMenu*>(w.first("PauseMenu"));
+  ASSERT_NE(m, nullptr);
+  EXPECT_DOUBLE_EQ(m->scale(), 0.5);
+  EXPECT_DOUBLE_EQ(w.first("PauseResumeButton")->box().width(), 362 * 0.5);
+  w.tap_object(*w.first("PauseResumeButton"));
+  ASSERT_EQ(game_state().pausa, 0);
+  w.frames(150);
+  for (const char* gone : {"PauseMenu", "PauseResumeButton", "PauseMenuButton", "Mute"})
+    EXPECT_EQ(w.count(gone), 0) << gone;
+}
+
 TEST_F(PauseMenuTest, ResumeByKeyboard) {
   pause();
   // The first Enter only shows the highlight, on the resume button.
