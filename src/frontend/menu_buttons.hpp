@@ -28,7 +28,7 @@ class LevelsButton final : public RoomButton {
   [[nodiscard]] std::string fallback_label() const override { return "LEVELS"; }
 };
 
-class ShopButton final : public RoomButton {
+class MenuShopButton final : public RoomButton {
  protected:
   [[nodiscard]] std::string target_room() const override { return "ShopRoom"; }
   [[nodiscard]] std::string fallback_label() const override { return "SHOP"; }

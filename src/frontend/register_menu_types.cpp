@@ -15,7 +15,7 @@ constexpr double kConsentDepth = -900'000;
 
 void register_menu_types(TypeRegistry& t) {
   t.add<LevelsButton>("Levels", Kind::Button, std::nullopt, "menu_levels");
-  t.add<ShopButton>("Shop", Kind::Button, std::nullopt, "menu_shop");
+  t.add<MenuShopButton>("Shop", Kind::Button, std::nullopt, "menu_shop");
   t.add<MoreGamesButton>("MoreGames", Kind::Button, std::nullopt, "menu_more");
   t.add<MenuBackButton>("MenuBack", Kind::Button, std::nullopt, "menu_back");
   t.add<SettingsButton>("Settings", Kind::Button, std::nullopt, "menu_privacy");

@@ -1,5 +1,7 @@
 #include "level/power_ups.hpp"
 
+#include "player/throw_looks.hpp"
+
 #include <array>
 #include <string>
 
@@ -22,20 +24,6 @@ constexpr double kStarGravity = 0.25;
 // A star this far below the room's bottom edge can never come back.
 constexpr double kStarLostBelow = 100;
 
-// The look of each throwing power (the "bullet" index) and its scale.
-struct ThrowLook {
-  const char* sprite;
-  double scale;
-};
-constexpr std::array<ThrowLook, 7> kThrowLooks{{
-    {"shot_fireball", 0.4},
-    {"shot_football", 0.5},
-    {"shot_tennisball", 0.4},
-    {"shot_snowball", 0.4},
-    {"shot_kunai", 0.5},
-    {"shot_shuriken", 0.4},
-    {"shot_plasmaball", 0.4},
-}};
 // Shown when the look of the chosen power has not been drawn.
 constexpr const char* kThrowBadge = "powerup_shoot";
 
@@ -111,8 +99,7 @@ void PowerupShoot::create() {
     SaveStore::Opening save(save_store(*this));
     bullet = save.read_number(save_key::bullet, 0);
   }
-  const int index = bullet >= 0 && bullet < static_cast<double>(kThrowLooks.size()) ? static_cast<int>(bullet) : 0;
-  const ThrowLook& look = kThrowLooks[static_cast<std::size_t>(index)];
+  const ThrowLook& look = throw_look(bullet);
   const SpriteId shot = sprites().id(look.sprite);
   sprite = shot != kNoSprite ? shot : sprites().id(kThrowBadge);
   // The shot looks are drawn at their throwing scale; the badge as it is.

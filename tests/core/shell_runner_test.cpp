@@ -58,8 +58,10 @@ TEST_F(ShellRunner, ATappedLinkChangesRoomOnThe24thFrame) {
   EXPECT_EQ(d[23]["room"], "MenuRoom");      // after frame 24
 }
 
+// A level room takes the phone's shape at a fixed 640-unit width (the menu
+// rooms widen it again for their larger layouts).
 TEST_F(ShellRunner, PhoneDisplayFromTheCommandLine) {
-  const auto d = run("--room MenuRoom --os android --display 1920x1080 --frames 1");
+  const auto d = run("--room Level10 --os android --display 1920x1080 --frames 1");
   ASSERT_EQ(d.size(), 1u);
   const json& view = d[0]["view"];
   EXPECT_EQ(view["w"], 640);
