@@ -16,6 +16,7 @@ import argparse
 import multiprocessing
 import os
 import re
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -26,6 +27,7 @@ PLAYER = re.compile(
     r'"y":([-0-9.e+]+)')
 
 GAME = None
+DATA = None
 ROOM = None
 WORK = None
 
@@ -45,9 +47,13 @@ def simulate(args):
     dump = script[:-4] + ".jsonl"
     with open(script, "w") as f:
         f.write(script_text(events))
-    subprocess.run([GAME, "--headless", "--room", ROOM, "--frames", str(frames), "--input", script,
-                    "--dump", dump, "--dump-every", "1", "--save-dir", os.path.join(WORK, "save")],
+    # A fresh save for every run: the goal and the deaths write to it, and
+    # what they write (the carried size, for one) changes the next run.
+    save = tempfile.mkdtemp(dir=WORK)
+    subprocess.run([GAME, "--headless", "--data-dir", DATA, "--room", ROOM, "--frames", str(frames),
+                    "--input", script, "--dump", dump, "--dump-every", "1", "--save-dir", save],
                    check=True, stdout=subprocess.DEVNULL)
+    shutil.rmtree(save, ignore_errors=True)
     trace = []
     with open(dump) as f:
         for line in f:
@@ -105,7 +111,7 @@ def candidates(lo, hi):
 
 
 def main():
-    global GAME, ROOM, WORK
+    global GAME, DATA, ROOM, WORK
     ap = argparse.ArgumentParser(description=__doc__.split("\n")[1])
     ap.add_argument("--game", required=True)
     ap.add_argument("--jobs", type=int, default=max(1, (os.cpu_count() or 2) - 2))
@@ -114,8 +120,12 @@ def main():
     ap.add_argument("room")
     ap.add_argument("out")
     a = ap.parse_args()
-    GAME, ROOM = os.path.abspath(a.game), a.room
+    ROOM = a.room
+    DATA = os.path.join(os.path.dirname(os.path.abspath(a.game)), "data")
     WORK = tempfile.mkdtemp(prefix="steer-", dir="/dev/shm" if os.path.isdir("/dev/shm") else None)
+    # A copy of the game, so that a rebuild meanwhile does not pull it away.
+    GAME = os.path.join(WORK, "hopland")
+    shutil.copy2(a.game, GAME)
     events = [(2, "right", True)]
     commit = 2
     if a.start:
@@ -124,7 +134,7 @@ def main():
             line = line.split("#")[0].split()
             if line:
                 events.append((int(line[0]), line[2], line[3] == "down"))
-        commit = max(e[0] for e in events)
+        commit = 2  # the script is checked again from the start
     pool = multiprocessing.Pool(a.jobs)
     horizon = 260
     # Each decision keeps its ranked tries, so a dead end can go back and
@@ -144,6 +154,8 @@ def main():
             sys.exit("%s: no trouble but no goal by frame %d" % (ROOM, a.max_frames))
         x = trace[f - 1][0] if trace[f - 1] else -1
         print("frame %d: %s at x %.0f" % (f, kind, x), flush=True)
+        with open(a.out + ".partial", "w") as out:
+            out.write(script_text(events))
         ranked = []
         for window in (50, 110):
             lo = max(2, commit - 20, f - window)
@@ -174,8 +186,6 @@ def main():
         choice = d["ranked"][d["i"]][1]
         events = d["events"] + choice
         commit = min(e[0] for e in choice) + 1
-        if choice[0][1] == "right":  # a wait: nothing new before it ends
-            commit = max(e[0] for e in choice) + 1
 
 if __name__ == "__main__":
     main()
