@@ -37,8 +37,7 @@ class LevelControl final : public Instance {
   void countdown(int index) override;
   void async_event(const AsyncEvent& event) override;
   void notify(std::string_view what) override;
-  void draw(Canvas&) override {}
-  void draw_screen(Canvas& canvas) override;
+  void draw(Canvas& canvas) override;
   void fields(FieldVisitor& v) override;
 
   // The three texts of the display as they read now: centre, right, left.

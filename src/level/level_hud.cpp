@@ -30,13 +30,16 @@ LevelControl::HudTexts LevelControl::hud_texts() const {
   return t;
 }
 
-void LevelControl::draw_screen(Canvas& canvas) {
+// Drawn in the room at the view's place, in front of the level but behind the
+// fades and the pause menu, so a fade to black or the pause panel covers it.
+void LevelControl::draw(Canvas& canvas) {
   if (!shows_hud() || hud_alpha <= 0) return;
   const HudTexts t = hud_texts();
-  const double w = room().view.w;
-  canvas.shadowed_text(kHudFont, t.score, w / 2, kTop, HAlign::Center, VAlign::Top, hud_alpha);
-  canvas.shadowed_text(kHudFont, t.coins, w - kSide, kTop, HAlign::Right, VAlign::Top, hud_alpha);
-  canvas.shadowed_text(kHudFont, t.left, kSide, kTop, HAlign::Left, VAlign::Top, hud_alpha);
+  const View& v = room().view;
+  const double top = v.y + kTop;
+  canvas.shadowed_text(kHudFont, t.score, v.x + v.w / 2, top, HAlign::Center, VAlign::Top, hud_alpha);
+  canvas.shadowed_text(kHudFont, t.coins, v.x + v.w - kSide, top, HAlign::Right, VAlign::Top, hud_alpha);
+  canvas.shadowed_text(kHudFont, t.left, v.x + kSide, top, HAlign::Left, VAlign::Top, hud_alpha);
 }
 
 }  // namespace hopland

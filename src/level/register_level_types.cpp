@@ -1,5 +1,7 @@
 #include "level/register_level_types.hpp"
 
+#include "core/screen_fade.hpp"
+
 #include "level/bricks.hpp"
 #include "level/coin.hpp"
 #include "level/debris.hpp"
@@ -18,7 +20,8 @@ constexpr double kEffectDepth = -20;
 }  // namespace
 
 void register_level_types(TypeRegistry& t) {
-  t.add<LevelControl>("LevelControl", Kind::LevelControl);
+  // the display sits behind the fades (kFrontDepth) and the pause menu
+  t.add<LevelControl>("LevelControl", Kind::LevelControl, kFrontDepth + 10);
 
   t.add<CoinBlock>("CoinBlock", Kind::Block, std::nullopt, "coin_block");
   t.add<Brick>("Brick", Kind::Block, std::nullopt, "brick");

@@ -26,10 +26,17 @@ class Control : public ::testing::Test {
     world.start({place("LevelControl", 0, 0)}, room);
     return *world.room().first_of<LevelControl>();
   }
+  // The display's texts, in view coordinates (it is drawn in the room at the view).
   std::vector<DrawTextCmd> hud() {
     std::vector<DrawTextCmd> out;
-    for (const DrawCmd& c : world.game().frame().screen)
-      if (const auto* t = std::get_if<DrawTextCmd>(&c)) out.push_back(*t);
+    const Box view = world.game().frame().view;
+    for (const DrawCmd& c : world.game().frame().room)
+      if (const auto* t = std::get_if<DrawTextCmd>(&c)) {
+        DrawTextCmd local = *t;
+        local.x -= view.left;
+        local.y -= view.top;
+        out.push_back(local);
+      }
     return out;
   }
   LevelWorld world;
