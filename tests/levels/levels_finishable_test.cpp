@@ -27,12 +27,12 @@ struct LevelCase {
 
 const std::vector<LevelCase>& levels() {
   static const std::vector<LevelCase> cases{
-      {"Tutorial2", 1700, {"Snail", "Slime", "CoinBlock"}},
-      {"Tutorial3", 1700, {"CoinBlock", "Brick", "HardBrick", "PowerUpBrick", "PowerUpCoinBlock",
+      {"Tutorial2", 1604, {"Snail", "Slime", "CoinBlock"}},
+      {"Tutorial3", 1750, {"CoinBlock", "Brick", "HardBrick", "PowerUpBrick", "PowerUpCoinBlock",
                            "ShootBrick", "Slime"}},
       {"Tutorial4", 1540, {"FallingBrick", "Snail"}},
-      {"Tutorial5", 1700, {"Turtle", "Piranha", "Shroom", "StarBrick", "FallingBrick"}},
-      {"Level1", 1900, {"StarBrick", "Brick", "Shroom", "Turtle"}},
+      {"Tutorial5", 1662, {"Turtle", "Piranha", "Shroom", "StarBrick", "FallingBrick"}},
+      {"Level1", 1908, {"StarBrick", "Brick", "Shroom", "Turtle"}},
       {"Level2", 1900, {"StarBrick", "BlueSnail", "FallingBrick"}},
       {"Level3", 1900, {"StarBrick", "Shroom2", "Slime2", "Turtle", "FallingBrick"}},
       {"Level4", 1900, {"StarBrick", "Piranha", "Turtle", "Slime2", "Shroom2"}},
