@@ -6,6 +6,7 @@
 #include "core/register_core_types.hpp"
 #include "enemies/register_enemy_types.hpp"
 #include "enemies/register_flyer_types.hpp"
+#include "enemies/register_thrower_types.hpp"
 #include "frontend/register_frontend_types.hpp"
 #include "frontend/register_world_menu_types.hpp"
 #include "levelselect/register_levelselect_types.hpp"
@@ -35,6 +36,7 @@ void register_all_types(TypeRegistry& types) {
   register_hazard_types(types);
   register_enemy_types(types);
   register_flyer_types(types);
+  register_thrower_types(types);
   register_frontend_types(types);
   register_shop_types(types);
   register_world_menu_types(types);
