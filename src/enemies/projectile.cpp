@@ -81,8 +81,12 @@ void AlienFireball::countdown(int index) {
 void AlienFireball::hit_terrain(Instance& terrain) {
   if (bounce != 0) return;
   // A piece well above or below is a floor or a ceiling; one at its own
-  // height is a wall.
-  if (terrain.y > y + kLevelBand || terrain.y < y - kLevelBand)
+  // height is a wall. Terrain comes as rows of tiles whose origin is their
+  // top-left corner, so the row's middle stands for where the piece lies: a
+  // floor met from above is then always "below", however big the fireball.
+  const Box piece = terrain.box();
+  const double level = piece.empty() ? terrain.y : (piece.top + piece.bottom) / 2;
+  if (level > y + kLevelBand || level < y - kLevelBand)
     speed_y = -speed_y;
   else
     speed_x = -speed_x;
