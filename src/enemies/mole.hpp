@@ -28,7 +28,7 @@ class MoleForm : public Instance {
 
 class MoleAppear final : public MoleForm {
  public:
-  static constexpr int kWander = 400;         // surfaces up to this far from where it dug in
+  static constexpr int kWander = 400;          // surfaces up to this far from where it dug in
   static constexpr double kGroundLook = -160;  // where its ground test looks, beside it
 
   void create() override;

@@ -75,8 +75,8 @@ void Pet::follow(Instance& player) {
       contpatience = 0;
     }
   }
-  const bool want = read_field(player, "grounded").value_or(1) == 0 &&
-                    read_field(player, "vsp").value_or(0) < 0;
+  const bool want =
+      read_field(player, "grounded").value_or(1) == 0 && read_field(player, "vsp").value_or(0) < 0;
 
   bumped_block();
   accelerate(walking);

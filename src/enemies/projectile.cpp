@@ -24,15 +24,21 @@ void Projectile::create() {
   aim();
 }
 
+void Projectile::room_start() {
+  if (!aimed_) aim();
+}
+
 void Projectile::face(double dir) { xscale = dir < 0 ? -kScale : kScale; }
 
 void Projectile::aim() {
-  if (const Instance* player = room().first(Kind::Player)) head_for(player->x, player->y, kAimSpeed);
+  if (const Instance* player = room().first(Kind::Player))
+    head_for(player->x, player->y, kAimSpeed);
 }
 
 void Projectile::head_for(double tx, double ty, double speed) {
   const double dx = tx - x, dy = ty - y;
   const double length = std::hypot(dx, dy);
+  aimed_ = true;
   if (length == 0) return;
   speed_x = dx / length * speed;
   speed_y = dy / length * speed;

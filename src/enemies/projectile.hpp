@@ -18,6 +18,9 @@ class Projectile : public Enemy {
   static constexpr double kAimSpeed = 8;
 
   void create() override;
+  // One the level places may be built before the player: it takes aim once
+  // the whole room stands.
+  void room_start() override;
   void countdown(int index) override;
   void contact(Instance& other) override;
 
@@ -28,13 +31,14 @@ class Projectile : public Enemy {
   struct Look {
     std::string_view sprite;
     double hp;
-    int lifetime;        // frames until it is removed (the dynamite's fuse)
-    int after_touch;     // removal timer while on the player; 0 leaves the timer alone
-    Box fallback_box;    // the body while the art is missing, art units around the origin
+    int lifetime;      // frames until it is removed (the dynamite's fuse)
+    int after_touch;   // removal timer while on the player; 0 leaves the timer alone
+    Box fallback_box;  // the body while the art is missing, art units around the origin
   };
   [[nodiscard]] virtual Look look() const = 0;
   // Sets off towards the player; the straight missiles fly at 8 px a frame.
   virtual void aim();
+  bool aimed_ = false;
   // The removal timer ran out.
   virtual void expire() { remove(); }
   // It met terrain.
@@ -90,7 +94,9 @@ class AlienFireball final : public Projectile {
   void fields(FieldVisitor& v) override;
 
  protected:
-  [[nodiscard]] Look look() const override { return {"alien_fireball", 1, 200, 10, {-24, -24, 24, 24}}; }
+  [[nodiscard]] Look look() const override {
+    return {"alien_fireball", 1, 200, 10, {-24, -24, 24, 24}};
+  }
   void hit_terrain(Instance& terrain) override;
 };
 

@@ -38,8 +38,7 @@ void Thrower::create() {
   xscale = yscale = kScale;
   if (sprite == kNoSprite) local_box = r.fallback_box;
   // A first wait of 0 never fires: such a thrower never throws.
-  set_countdown(kThrowCountdown,
-                r.first_throw_min + game().random().irandom(r.first_throw_range));
+  set_countdown(kThrowCountdown, r.first_throw_min + game().random().irandom(r.first_throw_range));
 }
 
 void Thrower::countdown(int index) {
@@ -57,8 +56,7 @@ bool Thrower::at_frame(int n) const {
 
 void Thrower::throw_projectile() {
   const ThrowerRow& r = *row_;
-  Instance& thrown =
-      room().create(std::string(r.projectile), x + r.throw_dx * dir, y + r.throw_dy);
+  Instance& thrown = room().create(std::string(r.projectile), x + r.throw_dx * dir, y + r.throw_dy);
   if (auto* p = dynamic_cast<Projectile*>(&thrown)) p->face(dir);
 }
 

@@ -22,13 +22,13 @@ void face_the_player(Instance& self, double& dir, double scale);
 struct ThrowerRow {
   std::string_view type;
   double hp;
-  int first_throw_min;    // the first throw comes after min + a whole number in [0, range]
+  int first_throw_min;  // the first throw comes after min + a whole number in [0, range]
   int first_throw_range;
   int throw_interval;
   std::string_view projectile;
-  double throw_dx, throw_dy;  // where the projectile appears, dx mirrored by the facing
-  int projectile_frame;       // the animation frame that lets go of it
-  int idle_frame;             // the animation frame that ends the throw
+  double throw_dx, throw_dy;     // where the projectile appears, dx mirrored by the facing
+  int projectile_frame;          // the animation frame that lets go of it
+  int idle_frame;                // the animation frame that ends the throw
   bool frames_of_any_animation;  // the frame tests also count the idle animation's frames
   std::string_view sprite_idle, sprite_throw;
   std::string_view death_form;

@@ -19,7 +19,8 @@ TEST(Mole, CyclesThroughItsFormsThrowingOneRockFromAbove) {
   ASSERT_TRUE(has_art("mole_attack"));
   ThrowerWorld w;
   // Ground far and wide, the player high up to the right.
-  w.start({solid(0, kFloor, 6000, 100), place("MoleAppear", 3000, kFloor), place("Onlooker", 5000, 200)},
+  w.start({solid(0, kFloor, 6000, 100), place("MoleAppear", 3000, kFloor),
+           place("Onlooker", 5000, 200)},
           7, 6000);
   const InstanceId id = w.get("MoleAppear").id();
   std::vector<std::string> order;
@@ -64,7 +65,8 @@ TEST(Mole, CyclesThroughItsFormsThrowingOneRockFromAbove) {
 TEST(Mole, SurfacingWhereTheGroundTestFailsItIsGoneForGood) {
   ThrowerWorld w;
   // Ground only far to the left: wherever it comes up, nothing lies beside it.
-  w.start({solid(0, kFloor, 200, 100), place("MoleAppear", 2000, kFloor), place("Onlooker", 2500, kFloor)});
+  w.start({solid(0, kFloor, 200, 100), place("MoleAppear", 2000, kFloor),
+           place("Onlooker", 2500, kFloor)});
   w.frames(1);
   for (int f = 0; f < 300; ++f) {
     for (Instance* i : w.room().everything())
@@ -75,7 +77,8 @@ TEST(Mole, SurfacingWhereTheGroundTestFailsItIsGoneForGood) {
 
 TEST(Mole, ShotsPassItAndItIsNoEnemy) {
   ThrowerWorld w;
-  w.start({solid(0, kFloor, 6000, 100), place("MoleIdle", 3000, kFloor), place("Onlooker", 3500, kFloor)});
+  w.start({solid(0, kFloor, 6000, 100), place("MoleIdle", 3000, kFloor),
+           place("Onlooker", 3500, kFloor)});
   EXPECT_FALSE(w.get("MoleIdle").is(Kind::Enemy));
   EXPECT_EQ(read_field(w.get("MoleIdle"), "hp").value_or(0), 1);
 }

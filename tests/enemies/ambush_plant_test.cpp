@@ -24,7 +24,8 @@ int frames_until(ThrowerWorld& w, InstanceId id, const std::string& type, int li
 }
 
 std::vector<PlacedObject> plant_and(double victim_x) {
-  return {solid(0, kFloor, 3000, 100), place("PlantIdle", 1000, kFloor), place("Victim", victim_x, kFloor)};
+  return {solid(0, kFloor, 3000, 100), place("PlantIdle", 1000, kFloor),
+          place("Victim", victim_x, kFloor)};
 }
 
 TEST(Plant, LeftAloneItRetreatsAfter180FramesAndReturns120FramesAfterItIsHidden) {

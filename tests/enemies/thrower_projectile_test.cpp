@@ -68,7 +68,8 @@ TEST(Snowball, OnThePlayerItGoesFiveFramesAfterTheContactEnds) {
 
 TEST(Dynamite, RisesTowardAPointHighAboveThePlayerAndExplodesWhereItLands) {
   ThrowerWorld w;
-  w.start({solid(0, kFloor, 3000, 100), place("Onlooker", 1400, kFloor), place("Dynamite", 1000, 733)});
+  w.start(
+      {solid(0, kFloor, 3000, 100), place("Onlooker", 1400, kFloor), place("Dynamite", 1000, 733)});
   Instance& stick = w.get("Dynamite");
   const double speed = std::hypot(stick.speed_x, stick.speed_y);
   EXPECT_EQ(speed, std::round(speed));
@@ -157,16 +158,22 @@ TEST_P(FireballBounce, ReversesOneSpeedByWhereThePieceLies) {
   EXPECT_EQ(read_field(f, "bounce").value_or(0), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Pieces, FireballBounce,
-    ::testing::Values(
-        // a floor well below: the fireball falls onto its top edge
-        BounceCase{"Floor", 700, 900, 600, 64, 1000, 600, 1100, 1400, true},
-        // a ceiling well above
-        BounceCase{"Ceiling", 700, 200, 600, 64, 1000, 600, 1100, -200, true},
-        // a wall piece at its own height
-        BounceCase{"Wall", 1200, 590, 64, 24, 1000, 600, 1600, 600, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Pieces, FireballBounce,
+                         ::testing::Values(
+                             // a floor well below: the fireball falls onto its top edge
+                             BounceCase{"Floor", 700, 900, 600, 64, 1000, 600, 1100, 1400, true},
+                             // a ceiling well above
+                             BounceCase{"Ceiling", 700, 200, 600, 64, 1000, 600, 1100, -200, true},
+                             // a wall piece at its own height
+                             BounceCase{"Wall", 1200, 590, 64, 24, 1000, 600, 1600, 600, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(AlienFireball, PlacedBeforeThePlayerItStillFliesAtIt) {
+  ThrowerWorld w;
+  w.start({place("AlienFireball", 1000, 500), place("Onlooker", 1000, 900)});
+  EXPECT_DOUBLE_EQ(w.get("AlienFireball").speed_x, 0);
+  EXPECT_DOUBLE_EQ(w.get("AlienFireball").speed_y, 8);
+}
 
 TEST(AlienFireball, TwoPiecesWithinFiveFramesBounceItOnce) {
   ThrowerWorld w;

@@ -31,7 +31,8 @@ TEST_P(Throws, FirstThrowFallsInItsWindowThenOneEveryInterval) {
   for (std::uint64_t seed = 1; seed <= 6; ++seed) {
     ThrowerWorld w;
     // The player stands to the right and far below, out of the projectiles' way.
-    w.start({solid(0, kFloor, 3000, 100), place(c.thrower, 1000, kFloor), place("Onlooker", 1500, kFloor)},
+    w.start({solid(0, kFloor, 3000, 100), place(c.thrower, 1000, kFloor),
+             place("Onlooker", 1500, kFloor)},
             seed);
     const std::vector<int> at = w.appearances(c.projectile, c.latest + 2 * c.every + 5);
     ASSERT_GE(at.size(), 3u) << "seed " << seed;
@@ -50,7 +51,8 @@ TEST_P(Throws, TheProjectileLeavesTheHandOnTheSideItFaces) {
   const ThrowCase& c = GetParam();
   ThrowerWorld w;
   // The player to the left: the thrower turns left on its first frame.
-  w.start({solid(0, kFloor, 3000, 100), place(c.thrower, 1000, kFloor), place("Onlooker", 400, kFloor)});
+  w.start({solid(0, kFloor, 3000, 100), place(c.thrower, 1000, kFloor),
+           place("Onlooker", 400, kFloor)});
   Instance& thrower = w.get(c.thrower);
   thrower.set_countdown(Thrower::kThrowCountdown, 1);
   w.frames(1);
@@ -78,7 +80,8 @@ INSTANTIATE_TEST_SUITE_P(Throwers, Throws,
 
 TEST(Snowman, AFirstWaitOfZeroMeansItNeverThrows) {
   ThrowerWorld w;
-  w.start({solid(0, kFloor, 3000, 100), place("Snowman", 1000, kFloor), place("Onlooker", 1500, kFloor)});
+  w.start({solid(0, kFloor, 3000, 100), place("Snowman", 1000, kFloor),
+           place("Onlooker", 1500, kFloor)});
   w.get("Snowman").set_countdown(Thrower::kThrowCountdown, 0);
   w.frames(600);
   EXPECT_EQ(w.count("Snowball"), 0);
@@ -86,7 +89,8 @@ TEST(Snowman, AFirstWaitOfZeroMeansItNeverThrows) {
 
 TEST(Snowman, FiveShotsOfPowerOneKillItAndItsSnowballFliesOn) {
   ThrowerWorld w;
-  w.start({solid(0, kFloor, 3000, 100), place("Snowman", 1000, kFloor), place("Onlooker", 1500, 300)});
+  w.start(
+      {solid(0, kFloor, 3000, 100), place("Snowman", 1000, kFloor), place("Onlooker", 1500, 300)});
   Instance& snowman = w.get("Snowman");
   snowman.set_countdown(Thrower::kThrowCountdown, 1);
   w.frames(45);
@@ -111,7 +115,8 @@ TEST(Snowman, FiveShotsOfPowerOneKillItAndItsSnowballFliesOn) {
 
 TEST(Miner, AStompedMinerLiesWhereItFellForGood) {
   ThrowerWorld w;
-  w.start({solid(0, kFloor, 3000, 100), place("Miner", 1000, kFloor), place("Onlooker", 1500, kFloor)});
+  w.start(
+      {solid(0, kFloor, 3000, 100), place("Miner", 1000, kFloor), place("Onlooker", 1500, kFloor)});
   w.get("Miner").set_countdown(Thrower::kThrowCountdown, -1);
   write_field(w.get("Miner"), "death", 1);
   w.frames(1);
@@ -124,8 +129,8 @@ TEST(Miner, AStompedMinerLiesWhereItFellForGood) {
 
 TEST(Throwers, TheGoalKillsThemWithTheOtherEnemies) {
   ThrowerWorld w;
-  w.start({solid(0, kFloor, 3000, 100), place("Snowman", 1000, kFloor), place("Miner", 1200, kFloor),
-           place("Onlooker", 1500, kFloor)});
+  w.start({solid(0, kFloor, 3000, 100), place("Snowman", 1000, kFloor),
+           place("Miner", 1200, kFloor), place("Onlooker", 1500, kFloor)});
   kill_active_enemies(w.room());
   w.frames(1);
   EXPECT_EQ(w.count("Snowman") + w.count("Miner"), 0);
