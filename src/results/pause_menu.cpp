@@ -21,9 +21,12 @@ namespace {
 // What keeps its picture while paused: the play field's kinds and the
 // short-lived effects that are not of any kind.
 constexpr Kind kStillKinds[] = {Kind::Enemy, Kind::Solid, Kind::Coin, Kind::Goal, Kind::Spring};
-constexpr const char* kStillTypes[] = {"EnemyDeath",     "PowerUp",  "PowerupShoot",
-                                       "Star",           "Tomb",     "Torch",
-                                       "CandyExplosion", "HitSpark", "CoinPop"};
+constexpr const char* kStillTypes[] = {
+    "EnemyDeath", "PowerUp",      "PowerupShoot", "Star",        "Tomb",      "Torch",
+    "CandyExplosion", "HitSpark", "CoinPop",
+    // enemy-side objects that are not of the Enemy kind
+    "SnowmanDeath", "MinerDeath", "Explosion", "PlantIdle", "PlantAttack", "PlantHide",
+    "PlantAppear", "MoleAppear", "MoleIdle", "MoleAttack", "MoleDig", "Pet"};
 
 constexpr const char* kResumeSound = "sfx_coin";
 constexpr const char* kLeaveSound = "sfx_death";
