@@ -34,7 +34,7 @@ const std::vector<LevelCase>& levels() {
       {"Tutorial5", 1662, {"Turtle", "Piranha", "Shroom", "StarBrick", "FallingBrick"}},
       {"Level1", 1908, {"StarBrick", "Brick", "Shroom", "Turtle"}},
       {"Level2", 1923, {"StarBrick", "BlueSnail", "FallingBrick"}},
-      {"Level3", 1900, {"StarBrick", "Shroom2", "Slime2", "Turtle", "FallingBrick"}},
+      {"Level3", 1891, {"StarBrick", "Shroom2", "Slime2", "Turtle", "FallingBrick"}},
       {"Level4", 1900, {"StarBrick", "Piranha", "Turtle", "Slime2", "Shroom2"}},
       {"Level5", 2100, {"StarBrick", "HardBrick", "Piranha", "Turtle", "FallingBrick"}},
   };

@@ -188,4 +188,8 @@ def main():
         commit = min(e[0] for e in choice) + 1
 
 if __name__ == "__main__":
-    main()
+    try:
+        main()
+    finally:
+        if WORK:
+            shutil.rmtree(WORK, ignore_errors=True)
