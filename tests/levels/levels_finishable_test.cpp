@@ -35,8 +35,8 @@ const std::vector<LevelCase>& levels() {
       {"Level1", 1908, {"StarBrick", "Brick", "Shroom", "Turtle"}},
       {"Level2", 1923, {"StarBrick", "BlueSnail", "FallingBrick"}},
       {"Level3", 1891, {"StarBrick", "Shroom2", "Slime2", "Turtle", "FallingBrick"}},
-      {"Level4", 1900, {"StarBrick", "Piranha", "Turtle", "Slime2", "Shroom2"}},
-      {"Level5", 2100, {"StarBrick", "HardBrick", "Piranha", "Turtle", "FallingBrick"}},
+      {"Level4", 1886, {"StarBrick", "Piranha", "Turtle", "Slime2", "Shroom2"}},
+      {"Level5", 2047, {"StarBrick", "HardBrick", "Piranha", "Turtle", "FallingBrick"}},
   };
   return cases;
 }
