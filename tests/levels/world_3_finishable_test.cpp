@@ -34,6 +34,7 @@ const std::vector<SnowCase>& snow_levels() {
       {"Level12",
        2000,
        {"Boar", "Yeti", "FallingBrick", "MovingSawH", "MovingPlatformH", "StarBrick"}},
+      {"Level13", 2000, {"Yeti", "Boar", "Spring", "MovingPlatformV", "MovingSawV", "StarBrick"}},
   };
   return cases;
 }
