@@ -381,7 +381,8 @@ TEST(TouchControls, SmallViewShowsSmallerControls) {
   ControlsWorld w;
   w.start({}, 640, 360);
   w.frames(1);
-  const DrawSpriteCmd* left = drawn_at(w.screen_sprites(), 50, 310);
+  const auto sprites = w.screen_sprites();  // drawn_at points into it
+  const DrawSpriteCmd* left = drawn_at(sprites, 50, 310);
   ASSERT_NE(left, nullptr);
   EXPECT_DOUBLE_EQ(left->xscale, 0.5);
   w.touch(1, 50, 310);

@@ -43,6 +43,10 @@ class ButtonWorld {
   CountingButton& button(int n = 0) {
     return *static_cast<CountingButton*>(game_.room().all(Kind::Button).at(n));
   }
+  // Any of the four kinds, for tests that place the game's own buttons.
+  AnimatedButton& placed(int n = 0) {
+    return *static_cast<AnimatedButton*>(game_.room().all(Kind::Button).at(n));
+  }
   void frames(int n) { game_.frames(n); }
   void pointer(double x, double y, bool down, bool up) {
     game_.input().pointer_event(1, x, y, down, up);
@@ -151,7 +155,7 @@ TEST(AnimatedButton, OnlyTheCommonButtonClicks) {
     w.pointer(320, 180, true, false);
     EXPECT_EQ(!w.t().audio().take_started().empty(), clicks) << kind;
     w.frames(kFeedbackFrames);
-    EXPECT_DOUBLE_EQ(w.button().xscale, 0.9) << kind;
+    EXPECT_DOUBLE_EQ(w.placed().xscale, 0.9) << kind;
   }
 }
 
@@ -230,10 +234,10 @@ TEST(ShadowedDrawing, ShadowSitsFiveOffAtRestAndComesInWhenPressed) {
 TEST(ShadowedDrawing, ClassicScrollDrawsThePlainImage) {
   ButtonWorld w;
   w.start({test::place("ClassicScroll", 320, 180)});
-  w.button().sprite = 0;  // any art: only the draw calls are looked at
+  w.placed().sprite = 0;  // any art: only the draw calls are looked at
   std::vector<DrawCmd> out;
   Canvas canvas(out);
-  w.button().draw(canvas);
+  w.placed().draw(canvas);
   const auto cmds = sprites_of(out);
   ASSERT_EQ(cmds.size(), 1u);
   EXPECT_EQ(cmds[0].tint, kWhite);
