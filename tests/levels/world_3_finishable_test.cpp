@@ -35,6 +35,10 @@ const std::vector<SnowCase>& snow_levels() {
        2000,
        {"Boar", "Yeti", "FallingBrick", "MovingSawH", "MovingPlatformH", "StarBrick"}},
       {"Level13", 2000, {"Yeti", "Boar", "Spring", "MovingPlatformV", "MovingSawV", "StarBrick"}},
+      {"Level14",
+       1950,
+       {"Yeti", "Boar", "FallingBrick", "MovingSawH", "MovingSawV", "MovingPlatformV",
+        "StarBrick"}},
   };
   return cases;
 }
