@@ -39,6 +39,9 @@ const std::vector<SnowCase>& snow_levels() {
        1950,
        {"Yeti", "Boar", "FallingBrick", "MovingSawH", "MovingSawV", "MovingPlatformV",
         "StarBrick"}},
+      {"Level15",
+       1800,
+       {"Yeti", "Boar", "Spring", "FallingBrick", "MovingSawH", "MovingSawV", "StarBrick"}},
   };
   return cases;
 }
