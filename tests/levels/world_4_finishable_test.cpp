@@ -29,6 +29,8 @@ struct ValleyCase {
 const std::vector<ValleyCase>& valley_levels() {
   static const std::vector<ValleyCase> cases{
       {"Level16", 1820, {"PrehistoricMan", "Triceratops", "Pterosaur", "Spring", "StarBrick"}},
+      {"Level20", 2131, {"TRex", "Kong", "PrehistoricMan2", "Pterosaur", "MovingPlatformV",
+                         "MovingPlatformH", "MovingSawH", "MovingSawV", "StarBrick"}},
   };
   return cases;
 }
