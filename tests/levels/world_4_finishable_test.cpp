@@ -31,6 +31,7 @@ const std::vector<ValleyCase>& valley_levels() {
       {"Level16", 1820, {"PrehistoricMan", "Triceratops", "Pterosaur", "Spring", "StarBrick"}},
       {"Level20", 2131, {"TRex", "Kong", "PrehistoricMan2", "Pterosaur", "MovingPlatformV",
                          "MovingPlatformH", "MovingSawH", "MovingSawV", "StarBrick"}},
+      {"Level17", 2150, {"Kong", "PrehistoricMan2", "Pterosaur", "MovingPlatformH", "StarBrick"}},
   };
   return cases;
 }
