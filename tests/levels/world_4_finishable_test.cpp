@@ -32,6 +32,8 @@ const std::vector<ValleyCase>& valley_levels() {
       {"Level20", 2131, {"TRex", "Kong", "PrehistoricMan2", "Pterosaur", "MovingPlatformV",
                          "MovingPlatformH", "MovingSawH", "MovingSawV", "StarBrick"}},
       {"Level17", 2150, {"Kong", "PrehistoricMan2", "Pterosaur", "MovingPlatformH", "StarBrick"}},
+      {"Level19", 2165, {"TRex", "Kong", "Triceratops", "MovingPlatformV", "MovingSawH",
+                         "MovingSawV", "StarBrick"}},
   };
   return cases;
 }
