@@ -29,6 +29,8 @@ struct DesertCase {
 const std::vector<DesertCase>& desert_levels() {
   static const std::vector<DesertCase> cases{
       {"Level6", 1900, {"Mummy", "Skeleton", "Vulture", "Spring", "MovingPlatformH", "StarBrick"}},
+      {"Level7", 2160, {"Skeleton", "Skeleton2", "Scorpion", "Vulture", "MovingSawH",
+                        "MovingPlatformH", "FallingBrick", "ExtraLife"}},
   };
   return cases;
 }
