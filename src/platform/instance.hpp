@@ -68,7 +68,8 @@ class Instance {
   virtual void room_end() {}
   virtual void notify(std::string_view what) {}
   virtual void destroyed() {}  // when removed during play (not when the room ends)
-  // Lists the named fields: the specification's names, for dumps and layouts.
+  // Lists the named fields under the names other objects use (hsp, vsp, breakbrick…),
+  // for dumps, layout properties and type changes.
   virtual void fields(FieldVisitor& v) {}
 
   // --- identity ---

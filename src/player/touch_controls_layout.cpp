@@ -37,7 +37,7 @@ constexpr ScreenCorner kBR = ScreenCorner::BottomRight;
 // than the pictures so a thumb that drifts still holds its key. Layout 1 is
 // a pad whose two halves are the arrows, and two keys whose areas are
 // exactly their pictures.
-std::vector<ControlSpec> control_layout(double controls) {
+std::vector<ControlPlacement> control_layout(double controls) {
   if (controls == kClassicControls)
     return {
         {"ControllerPad",
@@ -55,7 +55,7 @@ std::vector<ControlSpec> control_layout(double controls) {
   };
 }
 
-ControlSpec pause_control() {
+ControlPlacement pause_control() {
   constexpr double w = ControlsFrame::kRefWidth;
   return {"Pause",
           {w - 100, 100},

@@ -45,7 +45,7 @@ inline constexpr double kClassicControls = 1;
 
 // A touch area holding `key` while a finger is on it, on the reference
 // screen: x, y, width, height from the top-left.
-struct AreaSpec {
+struct AreaPlacement {
   Key key;
   double x, y, w, h;
   ScreenCorner corner;
@@ -53,18 +53,18 @@ struct AreaSpec {
 };
 
 // One on-screen object of a layout, with the areas it shows.
-struct ControlSpec {
+struct ControlPlacement {
   std::string_view type;
   ScreenPoint ref;  // its position on the reference screen
   ScreenCorner corner;
-  std::vector<AreaSpec> areas;
+  std::vector<AreaPlacement> areas;
 };
 
 // The objects of layout 0 (new) or 1 (classic); any other value is the new
 // layout.
-[[nodiscard]] std::vector<ControlSpec> control_layout(double controls);
+[[nodiscard]] std::vector<ControlPlacement> control_layout(double controls);
 
 // The pause icon and its area, the same in both layouts.
-[[nodiscard]] ControlSpec pause_control();
+[[nodiscard]] ControlPlacement pause_control();
 
 }  // namespace hopland

@@ -9,15 +9,15 @@
 namespace hopland {
 
 namespace {
-// The object of a spec, placed for this screen and given its areas. A type
+// The object a placement names, put in its place on this screen and given its areas. A type
 // that is not registered (the pause icon in a game without a pause menu)
 // is left out, and so are its areas: no one would read their keys.
-void spawn(Room& room, const ControlsFrame& frame, const ControlSpec& spec) {
-  Instance* made = create_if_registered(room, std::string(spec.type), 0, 0);
+void spawn(Room& room, const ControlsFrame& frame, const ControlPlacement& placement) {
+  Instance* made = create_if_registered(room, std::string(placement.type), 0, 0);
   auto* control = dynamic_cast<ScreenControl*>(made);
   if (!control) return;
-  control->place(frame, spec.ref, spec.corner);
-  for (const AreaSpec& a : spec.areas) control->own_area(frame.place(a.ref_box(), a.corner), a.key);
+  control->place(frame, placement.ref, placement.corner);
+  for (const AreaPlacement& a : placement.areas) control->own_area(frame.place(a.ref_box(), a.corner), a.key);
 }
 }  // namespace
 
@@ -28,7 +28,7 @@ void TouchControlsSpawner::create() {
     controls = save.read_number(save_key::controls, kNewControls);
   }
   const ControlsFrame frame = ControlsFrame::of(room().view);
-  for (const ControlSpec& spec : control_layout(controls)) spawn(room(), frame, spec);
+  for (const ControlPlacement& placement : control_layout(controls)) spawn(room(), frame, placement);
   spawn(room(), frame, pause_control());
   remove();
 }

@@ -221,7 +221,7 @@ void PauseMenu::draw(Canvas& canvas) {
   canvas.shadowed_text("font_large", "PAUSED", x + kPanelWidth / 2 * s, y + 118 * s, HAlign::Center,
                        VAlign::Middle, 1, s);
   // The icon itself is switched off with the play field; its picture stays.
-  const ControlSpec icon = pause_control();
+  const ControlPlacement icon = pause_control();
   const ScreenPoint p = ControlsFrame::of(v).place(icon.ref, icon.corner);
   canvas.sprite(sprites().id("pause_icon"), 0, v.x + p.x, v.y + p.y, s, s);
 }

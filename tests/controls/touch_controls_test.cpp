@@ -27,8 +27,8 @@ TEST_P(ReferenceAreas, AreTheTableOnTheReferenceScreen) {
   const ControlsFrame f = ControlsFrame::of_size(1280, 720);
   const AreaCase& c = GetParam();
   int found = 0;
-  for (const ControlSpec& spec : control_layout(c.controls))
-    for (const AreaSpec& a : spec.areas)
+  for (const ControlPlacement& placement : control_layout(c.controls))
+    for (const AreaPlacement& a : placement.areas)
       if (a.key == c.key) {
         const Box b = f.place(a.ref_box(), a.corner);
         EXPECT_DOUBLE_EQ(b.left, c.want.left);
@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(Table, ReferenceAreas,
                                            AreaCase{1, Key::Z, xywh(830, 550, 200, 200)}));
 
 TEST(ControlsFrame, PauseAreaHugsTheTopRightCorner) {
-  const ControlSpec pause = pause_control();
+  const ControlPlacement pause = pause_control();
   ASSERT_EQ(pause.areas.size(), 1u);
   for (double w : {1280.0, 1560.0, 2000.0}) {
     const ControlsFrame f = ControlsFrame::of_size(w, 720);
@@ -83,11 +83,11 @@ TEST(ControlsFrame, SmallScreenScalesEverythingDown) {
   const ControlsFrame f = ControlsFrame::of_size(640, 360);
   EXPECT_DOUBLE_EQ(f.scale, 0.5);
   for (double controls : {0.0, 1.0})
-    for (const ControlSpec& spec : control_layout(controls)) {
-      const ScreenPoint p = f.place(spec.ref, spec.corner);
-      EXPECT_DOUBLE_EQ(p.x, spec.ref.x / 2) << spec.type;
-      EXPECT_DOUBLE_EQ(p.y, spec.ref.y / 2) << spec.type;
-      for (const AreaSpec& a : spec.areas) {
+    for (const ControlPlacement& placement : control_layout(controls)) {
+      const ScreenPoint p = f.place(placement.ref, placement.corner);
+      EXPECT_DOUBLE_EQ(p.x, placement.ref.x / 2) << placement.type;
+      EXPECT_DOUBLE_EQ(p.y, placement.ref.y / 2) << placement.type;
+      for (const AreaPlacement& a : placement.areas) {
         const Box b = f.place(a.ref_box(), a.corner);
         EXPECT_DOUBLE_EQ(b.left, a.x / 2);
         EXPECT_DOUBLE_EQ(b.width(), a.w / 2);
