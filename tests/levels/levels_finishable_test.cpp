@@ -13,6 +13,7 @@
 #include <set>
 
 #include "level/level_world.hpp"
+#include "levels/replay_check.hpp"
 #include "platform/kind.hpp"
 #include "platform/tiled_loader.hpp"
 
@@ -152,40 +153,7 @@ INSTANTIATE_TEST_SUITE_P(World1, LevelBuild, ::testing::ValuesIn(levels()), name
 class LevelReplay : public ::testing::TestWithParam<LevelCase> {};
 
 TEST_P(LevelReplay, RecordedSessionReachesTheGoalAlive) {
-  const LevelCase& c = GetParam();
-  const auto dir = std::filesystem::temp_directory_path() /
-                   ("hopland-levels-" + std::string(c.room) + "-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
-  const auto dump = dir / "end.json";
-  const std::string cmd = "'" + game_exe().string() + "' --headless --room " + c.room +
-                          " --frames " + std::to_string(c.frames) + " --save-dir '" +
-                          (dir / "save").string() + "' --input '" +
-                          fixture("levels/replays/" + std::string(c.room) + ".txt").string() +
-                          "' --dump '" + dump.string() + "'";
-  ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
-  std::ifstream in(dump);
-  std::string line, last;
-  while (std::getline(in, line))
-    if (!line.empty()) last = line;
-  std::filesystem::remove_all(dir);
-  const auto end = nlohmann::json::parse(last);
-
-  EXPECT_EQ(end["room"], c.room) << "still in the level (the result panel opens over it)";
-  EXPECT_TRUE(end["errors"].empty());
-  const nlohmann::json* player = nullptr;
-  const nlohmann::json* goal = nullptr;
-  for (const auto& i : end["instances"]) {
-    if (i["type"] == "Player") player = &i;
-    if (i["type"] == "Goal") goal = &i;
-    EXPECT_NE(i["type"], "PlayerDeath") << "the player never died";
-  }
-  ASSERT_NE(player, nullptr) << "the player is alive at the end";
-  ASSERT_NE(goal, nullptr);
-  EXPECT_EQ((*goal)["fields"]["activated"], 1) << "the goal was touched";
-  EXPECT_EQ((*player)["fields"]["stopcontrol"], 1) << "the goal took over the controls";
-  const double px = (*player)["x"], gx = (*goal)["x"];
-  EXPECT_GT(px, gx) << "at the goal's pole";
-  EXPECT_LT(px, gx + 200);
+  expect_replay_reaches_goal(GetParam().room, GetParam().frames);
 }
 
 INSTANTIATE_TEST_SUITE_P(World1, LevelReplay, ::testing::ValuesIn(levels()), name_of);
