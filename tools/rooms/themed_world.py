@@ -1,0 +1,86 @@
+"""What the builders of the later worlds share: the grassland builder
+(build_levels.py) taught a world's walkers, springs, moving platforms,
+turnaround markers and saws, and dressed in the world's tileset, backdrop
+and sky."""
+import argparse
+import json
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+import build_levels as base  # noqa: E402
+
+TILE = base.TILE
+HAZARDS = set("HV|ZN")
+
+
+def teach(walkers):
+    """Adds a world's walker letters, the spring and the hazard letters to the
+    grassland builder's alphabet."""
+    base.FOOT_OBJECTS.update(walkers)
+    base.CORNER_OBJECTS["s"] = "Spring"
+    base.ENEMIES |= set(walkers)
+    base.KNOWN |= set(walkers) | {"s"} | HAZARDS
+    base.NO_DECO_UNDER |= {"s"} | HAZARDS
+
+
+def hazard_objects(rows, room):
+    out = []
+    for r, row in enumerate(rows):
+        for c, ch in enumerate(row):
+            x, y = c * TILE, r * TILE
+            if ch == "H":
+                out.append(room.obj("MovingPlatformH", x, y))
+            elif ch == "V":
+                out.append(room.obj("MovingPlatformV", x, y))
+            elif ch == "|":
+                out.append(room.obj("Turnaround", x, y, TILE, TILE))
+            elif ch == "Z":
+                out.append(room.obj("MovingSawH", x + TILE // 2, y + TILE // 2))
+            elif ch == "N":
+                out.append(room.obj("MovingSawV", x + TILE // 2, y + TILE // 2))
+    return out
+
+
+def build(name, rows, path, theme, sky):
+    m = base.build(name, rows, path)
+    m["tilesets"] = [{"firstgid": 1, "source": "tilesets/%s.tsj" % theme}]
+    m["backgroundcolor"] = sky
+    for p in m["properties"]:
+        if p["name"] == "backdrop":
+            p["value"] = "backdrop_" + theme
+    hazards = hazard_objects(rows, base.Room(name))
+    layers = m["layers"]
+    at = next(i for i, l in enumerate(layers) if l["name"] == "enemies")
+    layers.insert(at, {"id": 0, "name": "hazards", "type": "objectgroup", "opacity": 1,
+                       "visible": True, "x": 0, "y": 0, "draworder": "index",
+                       "objects": hazards})
+    next_id = 1
+    for i, l in enumerate(layers, start=1):
+        l["id"] = i
+        for o in l.get("objects", []):
+            o["id"] = next_id
+            next_id += 1
+    m["nextlayerid"] = len(layers) + 1
+    m["nextobjectid"] = next_id
+    return m
+
+
+def run(doc, walkers, theme, sky):
+    """The command line of a world's builder: its rooms, built from their
+    layouts in the world's walkers, tileset, backdrop and sky."""
+    teach(walkers)
+    ap = argparse.ArgumentParser(description=doc.split("\n")[1])
+    ap.add_argument("--rooms-dir", default=os.path.join(HERE, "..", "..", "data", "rooms"))
+    ap.add_argument("rooms", nargs="+")
+    args = ap.parse_args()
+    for name in args.rooms:
+        path = os.path.join(HERE, "layouts", name + ".txt")
+        rows = base.read_layout(path)
+        m = build(name, rows, path, theme, sky)
+        with open(os.path.join(args.rooms_dir, name + ".tmj"), "w") as f:
+            json.dump(m, f, indent=1)
+            f.write("\n")
+        print("%s: %d tiles wide" % (name, m["width"]))
+
