@@ -1,18 +1,18 @@
-// The laid-out levels of the grassland: Tutorial2 to Tutorial5 and Level1 to
-// Level5. Each is a finished level of world 1 (its layout, its controllers,
-// walkers standing on the ground), and each can be finished: the play
-// session in tests/levels/replays/<Room>.txt takes the player from the start
-// to the goal in the game's own headless runner.
+// Every laid-out level (tests/levels/level_table.hpp): its layout is a
+// finished level of its world, it builds with everyone standing where they
+// can stay and every sliding pickup within the player's reach, and it can be
+// finished: the play session in tests/levels/replays/<Room>.txt takes the
+// player from the start to the goal in the game's own headless runner.
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
 
 #include "level/level_world.hpp"
+#include "levels/level_table.hpp"
 #include "levels/replay_check.hpp"
 #include "platform/kind.hpp"
 #include "platform/tiled_loader.hpp"
@@ -20,56 +20,76 @@
 namespace hopland::test {
 namespace {
 
-struct LevelCase {
-  const char* room;
-  long frames;  // the replay's length: a little past the goal's touch
-  std::vector<const char*> teaches;  // types the level must hold
-};
-
-const std::vector<LevelCase>& levels() {
-  static const std::vector<LevelCase> cases{
-      {"Tutorial2", 1604, {"Snail", "Slime", "CoinBlock"}},
-      {"Tutorial3", 1750, {"CoinBlock", "Brick", "HardBrick", "PowerUpBrick", "PowerUpCoinBlock",
-                           "ShootBrick", "Slime"}},
-      {"Tutorial4", 1540, {"FallingBrick", "Snail"}},
-      {"Tutorial5", 1662, {"Turtle", "Piranha", "Shroom", "StarBrick", "FallingBrick"}},
-      {"Level1", 1908, {"StarBrick", "Brick", "Shroom", "Turtle"}},
-      {"Level2", 1923, {"StarBrick", "BlueSnail", "FallingBrick"}},
-      {"Level3", 1891, {"StarBrick", "Shroom2", "Slime2", "Turtle", "FallingBrick"}},
-      {"Level4", 1886, {"StarBrick", "Piranha", "Turtle", "Slime2", "Shroom2"}},
-      {"Level5", 2047, {"StarBrick", "HardBrick", "Piranha", "Turtle", "FallingBrick"}},
-  };
-  return cases;
+std::string name_of(const ::testing::TestParamInfo<LevelRow>& info) {
+  return std::string(world_row(info.param.world).name) + "_" + info.param.room;
 }
-
-std::string name_of(const ::testing::TestParamInfo<LevelCase>& info) { return info.param.room; }
-void PrintTo(const LevelCase& c, std::ostream* os) { *os << c.room; }
 
 std::filesystem::path room_file(const std::string& room) {
   return source_dir().parent_path() / "data" / "rooms" / (room + ".tmj");
 }
 
-const std::set<std::string>& world1_enemies() {
-  static const std::set<std::string> s{"Snail", "BlueSnail", "Slime", "Slime2",
-                                       "Shroom", "Shroom2", "Turtle", "Piranha"};
-  return s;
+// Whether a Turnaround marker's box holds the point.
+bool marker_at(const RoomLayout& layout, double x, double y) {
+  return std::any_of(layout.objects.begin(), layout.objects.end(), [&](const PlacedObject& o) {
+    return o.type == "Turnaround" && x >= o.x && x < o.x + o.width && y >= o.y &&
+           y < o.y + o.height;
+  });
 }
 
-class LevelLayout : public ::testing::TestWithParam<LevelCase> {};
+// The first marker met walking from (x, y) by (dx, dy) steps, within the
+// room; false when the way runs out of the room first.
+bool marker_ahead(const RoomLayout& layout, double x, double y, double dx, double dy) {
+  for (int i = 1; i < 200; ++i) {
+    const double px = x + dx * i, py = y + dy * i;
+    if (px < 0 || py < 0 || px > layout.width || py > layout.height) return false;
+    if (marker_at(layout, px, py)) return true;
+  }
+  return false;
+}
 
-TEST_P(LevelLayout, IsAFinishedLevelOfTheGrassland) {
-  const LevelCase& c = GetParam();
+// A saw turns only at markers, so each has one on both sides of its track
+// (a saw without one flies off through the ground), and none starts inside
+// one (it would turn on the spot forever). A lifting platform needs its
+// markers too: nothing else stops it above or below.
+void expect_tracks_have_markers(const RoomLayout& layout) {
+  for (const PlacedObject& o : layout.objects) {
+    const std::string where = o.type + " at " + std::to_string(o.x) + ", " + std::to_string(o.y);
+    if (o.type == "MovingSawH") {
+      EXPECT_TRUE(marker_ahead(layout, o.x, o.y, -8, 0)) << where << " has no marker on its left";
+      EXPECT_TRUE(marker_ahead(layout, o.x, o.y, 8, 0)) << where << " has no marker on its right";
+    }
+    if (o.type == "MovingSawV") {
+      EXPECT_TRUE(marker_ahead(layout, o.x, o.y, 0, -8)) << where << " has no marker above";
+      EXPECT_TRUE(marker_ahead(layout, o.x, o.y, 0, 8)) << where << " has no marker below";
+    }
+    if (o.type == "MovingSawH" || o.type == "MovingSawV") {
+      for (double dx : {-48.0, 47.0})
+        for (double dy : {-48.0, 47.0})
+          EXPECT_FALSE(marker_at(layout, o.x + dx, o.y + dy)) << where << " starts on a marker";
+    }
+    if (o.type == "MovingPlatformV") {
+      EXPECT_TRUE(marker_ahead(layout, o.x + 8, o.y, 0, -8)) << where << " has no marker above";
+      EXPECT_TRUE(marker_ahead(layout, o.x + 8, o.y, 0, 8)) << where << " has no marker below";
+    }
+  }
+}
+
+class LevelLayout : public ::testing::TestWithParam<LevelRow> {};
+
+TEST_P(LevelLayout, IsAFinishedLevelOfItsWorld) {
+  const LevelRow& c = GetParam();
+  const WorldRow& w = world_row(c.world);
   const RoomLayout layout = load_tiled_room(room_file(c.room), c.room);
   EXPECT_FALSE(layout.properties.count("placeholder")) << "no longer a placeholder";
-  EXPECT_EQ(layout.backdrop, "backdrop_grass");
+  EXPECT_EQ(layout.backdrop, w.backdrop);
   EXPECT_EQ(layout.view.follow, "Player");
   EXPECT_EQ(layout.view.w, 1280);
   EXPECT_EQ(layout.view.h, 720);
   EXPECT_EQ(layout.view.y, layout.height - layout.view.h) << "the view rests on the bottom";
   ASSERT_FALSE(layout.tile_layers.empty());
   for (const TileLayer& l : layout.tile_layers)
-    for (const std::string& s : l.sprite_names) EXPECT_EQ(s, "tiles_grass");
-  EXPECT_GE(layout.width, 120 * 64);
+    for (const std::string& s : l.sprite_names) EXPECT_EQ(s, w.tiles);
+  EXPECT_GE(layout.width, w.min_width_tiles * 64);
   EXPECT_LE(layout.width, 200 * 64);
 
   std::map<std::string, int> count;
@@ -77,8 +97,8 @@ TEST_P(LevelLayout, IsAFinishedLevelOfTheGrassland) {
   for (const char* t : {"Player", "LevelMusic", "Goal", "DisplayInit", "ShaderBegin",
                         "ScrollingBackdrop", "ShaderEnd"})
     EXPECT_EQ(count[t], 1) << t;
-  // Coins lead the way: a tutorial's few dozen, a level's more.
-  EXPECT_GE(count["Coin"], std::string(c.room).rfind("Level", 0) == 0 ? 40 : 20);
+  EXPECT_EQ(count["DevRoomLink"], 0) << "a shipped level is left through its goal only";
+  EXPECT_GE(count["Coin"], w.min_coins) << "coins lead the way";
   for (const char* t : c.teaches) EXPECT_GE(count[t], 1) << t;
 
   // The backdrop passes through the shader: begin, backdrop, end, in that order.
@@ -94,10 +114,7 @@ TEST_P(LevelLayout, IsAFinishedLevelOfTheGrassland) {
     if (o.type == "Goal") goal_x = o.x;
     if (o.type == "Player") player_x = o.x;
     if (o.type == "Checkpoint") checkpoints.push_back(o.x);
-    if (o.type == "Coin" || world1_enemies().count(o.type)) last_thing = std::max(last_thing, o.x);
-    if (o.type.find("Snail") != std::string::npos || o.type.find("Slime") != std::string::npos ||
-        o.type.find("Shroom") != std::string::npos || o.type == "Turtle" || o.type == "Piranha")
-      EXPECT_TRUE(world1_enemies().count(o.type)) << o.type;
+    if (o.type == "Coin" || w.enemies.count(o.type)) last_thing = std::max(last_thing, o.x);
   }
   EXPECT_LT(player_x, 400) << "the level starts at its left end";
   EXPECT_GT(goal_x, last_thing) << "the goal is the last thing on the way";
@@ -112,17 +129,54 @@ TEST_P(LevelLayout, IsAFinishedLevelOfTheGrassland) {
   EXPECT_NEAR(checkpoints.front(), player_x, 1) << "one where the player starts";
   for (std::size_t i = 1; i < checkpoints.size(); ++i)
     EXPECT_LT(checkpoints[i] - checkpoints[i - 1], goal_x / 2) << "after " << checkpoints[i - 1];
+
+  expect_tracks_have_markers(layout);
 }
 
-INSTANTIATE_TEST_SUITE_P(World1, LevelLayout, ::testing::ValuesIn(levels()), name_of);
+INSTANTIATE_TEST_SUITE_P(Levels, LevelLayout, ::testing::ValuesIn(level_rows()), name_of);
 
-class LevelBuild : public ::testing::TestWithParam<LevelCase> {};
+// How far a sliding pickup goes before a player who sees it can catch it:
+// it wakes with the activity window, about 1800 units ahead of the player,
+// and a running player gains on it only by the difference of their speeds,
+// so it slides about as far again as the player runs to reach it. A pickup
+// a brick releases is caught from close by: the player stands under the
+// brick and runs twice as fast as the candy.
+constexpr double kPlacedSlideReach = 1800;
+constexpr double kReleasedSlideReach = 256;
+
+// Follows a sliding pickup by its own step and the room's motion until it
+// has gone `reach` units to the right; false when it falls out of the room
+// first. The instance is put back where it was.
+bool slides_within_room(Room& room, Instance& pickup, double reach) {
+  const double x0 = pickup.x, y0 = pickup.y;
+  bool kept = true;
+  for (int f = 0; pickup.x - x0 < reach && f < 2000; ++f) {
+    pickup.step();
+    pickup.speed_y += pickup.gravity;
+    pickup.x += pickup.speed_x;
+    pickup.y += pickup.speed_y;
+    if (pickup.y > room.height) {
+      kept = false;
+      break;
+    }
+  }
+  pickup.x = x0;
+  pickup.y = y0;
+  pickup.speed_x = pickup.speed_y = pickup.gravity = 0;
+  room.moved(pickup);
+  return kept;
+}
+
+class LevelBuild : public ::testing::TestWithParam<LevelRow> {};
 
 // Built as the game builds it, before the first frame: the controllers come,
-// the player and every walker stand on the ground and none is inside it, and
-// every piranha waits in its pool below the room, on a block.
-TEST_P(LevelBuild, StartsWithEveryoneOnTheGround) {
-  const LevelCase& c = GetParam();
+// the player and every walker stand on the ground and none is inside it or
+// over a pit, every flyer has the air it needs below it, every piranha waits
+// in its pool below the room on a block, and every enemy is one of the
+// world's own.
+TEST_P(LevelBuild, StartsWithEveryoneWhereTheyCanStay) {
+  const LevelRow& c = GetParam();
+  const WorldRow& w = world_row(c.world);
   LevelWorld world;
   world.game().set_room_file(c.room, room_file(c.room));
   ASSERT_TRUE(world.game().start_room(c.room));
@@ -133,30 +187,68 @@ TEST_P(LevelBuild, StartsWithEveryoneOnTheGround) {
   int walkers = 0;
   for (Instance* e : room.all(Kind::Enemy)) {
     ++walkers;
-    const std::string where = std::string(e->type_name()) + " at " + std::to_string(e->x);
-    EXPECT_EQ(read_field(*e, "grounded").value_or(0), 1) << where;
+    const std::string type = e->type_name();
+    const std::string where = type + " at " + std::to_string(e->x) + ", " + std::to_string(e->y);
+    EXPECT_TRUE(w.enemies.count(type)) << where << " does not live in this world";
     EXPECT_FALSE(room.overlaps(*e, Kind::Solid)) << where << " is inside the ground";
     if (e->is(Kind::Piranha)) {
       EXPECT_GT(e->y, room.height) << where;
       EXPECT_TRUE(room.overlaps(*e, Kind::Block, 0, 1)) << where << " stands on its block";
+      continue;
+    }
+    if (auto flyer = w.flyers.find(type); flyer != w.flyers.end()) {
+      EXPECT_FALSE(room.overlaps(*e, Kind::Solid, 0, flyer->second)) << where << " flies too low";
+      continue;
+    }
+    EXPECT_EQ(read_field(*e, "grounded").value_or(0), 1) << where << " stands on nothing";
+  }
+  EXPECT_GE(walkers, w.min_walkers);
+
+  // Sliding pickups slide into no pit before the player can catch them,
+  // placed ones and the candy a power-up brick releases for a small player.
+  room.activate_all();
+  for (Instance* p : room.everything()) {
+    const std::string type = p->type_name();
+    const std::string where = type + " at " + std::to_string(p->x) + ", " + std::to_string(p->y);
+    if (type == "ExtraLife" || type == "PowerUp")
+      EXPECT_TRUE(slides_within_room(room, *p, kPlacedSlideReach)) << where << " slides into a pit";
+    if (type == "PowerUpBrick") {
+      Instance& candy = room.create("PowerUp", p->x, p->y - 64);
+      EXPECT_TRUE(slides_within_room(room, candy, kReleasedSlideReach))
+          << "the candy of the " << where << " slides into a pit";
+      room.remove(candy);
     }
   }
-  EXPECT_GE(walkers, 2);
   world.frames(2);
   EXPECT_EQ(world.all("LevelControl").size(), 1u);
   EXPECT_EQ(world.all("FrameSkipGovernor").size(), 1u);
   EXPECT_TRUE(world.game().errors().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(World1, LevelBuild, ::testing::ValuesIn(levels()), name_of);
+INSTANTIATE_TEST_SUITE_P(Levels, LevelBuild, ::testing::ValuesIn(level_rows()), name_of);
 
-class LevelReplay : public ::testing::TestWithParam<LevelCase> {};
+class LevelReplay : public ::testing::TestWithParam<LevelRow> {};
 
 TEST_P(LevelReplay, RecordedSessionReachesTheGoalAlive) {
   expect_replay_reaches_goal(GetParam().room, GetParam().frames);
 }
 
-INSTANTIATE_TEST_SUITE_P(World1, LevelReplay, ::testing::ValuesIn(levels()), name_of);
+INSTANTIATE_TEST_SUITE_P(Levels, LevelReplay, ::testing::ValuesIn(level_rows()), name_of);
+
+// rooms.json tells the truth: every level it calls finished is in the table
+// above (so it is checked and has its session), and every level of the table
+// is called finished there.
+TEST(LevelCatalogue, ListsExactlyTheFinishedLevelsAsFinished) {
+  std::ifstream in(source_dir().parent_path() / "data" / "rooms" / "rooms.json");
+  ASSERT_TRUE(in);
+  const auto doc = nlohmann::json::parse(in);
+  std::set<std::string> finished, tabled;
+  for (const auto& r : doc["rooms"])
+    if (r["role"] == "level" && r["placeholder"] == false) finished.insert(r["name"]);
+  for (const LevelRow& row : level_rows()) tabled.insert(row.room);
+  tabled.insert("Tutorial1");  // checked on its own, in tests/level
+  EXPECT_EQ(finished, tabled);
+}
 
 }  // namespace
 }  // namespace hopland::test

@@ -1,0 +1,99 @@
+#pragma once
+// Every laid-out level of the game in one table: the worlds with what they
+// look like and who lives there, and one row per level with its recorded
+// session's length and what the level must hold. A new world adds one world
+// row and its level rows; the layout, build and replay checks and the
+// whole-game runs pick them up from here.
+#include <map>
+#include <ostream>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace hopland::test {
+
+struct WorldRow {
+  int number;            // 0 for the tutorials, which belong to no world
+  const char* name;      // for the test names: "Grassland", "Desert" ...
+  const char* backdrop;  // the room's backdrop property
+  const char* tiles;     // the sprite every tile layer uses
+  std::set<std::string> enemies;       // the only enemies that live there
+  std::map<std::string, int> flyers;   // enemies that fly, and the air each needs below it
+  int min_walkers;       // enemies at the start, at least
+  int min_width_tiles;   // 64-unit tiles
+  int min_coins;
+};
+
+struct LevelRow {
+  const char* room;
+  int world;
+  long frames;                       // the replay's length: a little past the goal's touch
+  std::vector<const char*> teaches;  // types the level must hold
+};
+inline void PrintTo(const LevelRow& c, std::ostream* os) { *os << c.room; }
+
+inline const std::vector<WorldRow>& world_rows() {
+  static const std::set<std::string> grass{"Snail", "BlueSnail", "Slime", "Slime2",
+                                           "Shroom", "Shroom2", "Turtle", "Piranha"};
+  static const std::vector<WorldRow> rows{
+      {0, "Tutorials", "backdrop_grass", "tiles_grass", grass, {}, 2, 120, 20},
+      {1, "Grassland", "backdrop_grass", "tiles_grass", grass, {}, 2, 120, 40},
+      // A vulture keeps its height only while its scan finds no ground close
+      // below; placed lower it would climb away at once.
+      {2, "Desert", "backdrop_desert", "tiles_desert",
+       {"Mummy", "Skeleton", "Skeleton2", "Scorpion", "Beetle", "Vulture"}, {{"Vulture", 48}}, 8,
+       130, 40},
+      {3, "Snow", "backdrop_snow", "tiles_snow", {"Penguin", "PinkPenguin", "Boar", "Yeti"}, {}, 6,
+       130, 40},
+      // A pterosaur flies at its placed height only with air below it: ground
+      // just beneath sets it climbing out of the player's way for good.
+      {4, "Valley", "backdrop_prehistoric", "tiles_prehistoric",
+       {"PrehistoricMan", "PrehistoricMan2", "Triceratops", "Kong", "TRex", "Pterosaur"},
+       {{"Pterosaur", 40}}, 8, 130, 40},
+  };
+  return rows;
+}
+
+inline const WorldRow& world_row(int number) {
+  for (const WorldRow& w : world_rows())
+    if (w.number == number) return w;
+  return world_rows().front();
+}
+
+inline const std::vector<LevelRow>& level_rows() {
+  static const std::vector<LevelRow> rows{
+      {"Tutorial2", 0, 1604, {"Snail", "Slime", "CoinBlock"}},
+      {"Tutorial3", 0, 1750, {"CoinBlock", "Brick", "HardBrick", "PowerUpBrick", "PowerUpCoinBlock",
+                              "ShootBrick", "Slime"}},
+      {"Tutorial4", 0, 1540, {"FallingBrick", "Snail"}},
+      {"Tutorial5", 0, 1662, {"Turtle", "Piranha", "Shroom", "StarBrick", "FallingBrick"}},
+
+      {"Level1", 1, 1908, {"StarBrick", "Brick", "Shroom", "Turtle"}},
+      {"Level2", 1, 1923, {"StarBrick", "BlueSnail", "FallingBrick"}},
+      {"Level3", 1, 1891, {"StarBrick", "Shroom2", "Slime2", "Turtle", "FallingBrick"}},
+      {"Level4", 1, 1886, {"StarBrick", "Piranha", "Turtle", "Slime2", "Shroom2"}},
+      {"Level5", 1, 2047, {"StarBrick", "HardBrick", "Piranha", "Turtle", "FallingBrick"}},
+
+      {"Level6", 2, 1900, {"Mummy", "Skeleton", "Vulture", "Spring", "MovingPlatformH", "StarBrick"}},
+      {"Level7", 2, 2160, {"Skeleton", "Skeleton2", "Scorpion", "Vulture", "MovingSawH",
+                           "MovingPlatformH", "FallingBrick", "ExtraLife"}},
+
+      {"Level11", 3, 1900, {"Penguin", "PinkPenguin", "Boar", "Spring", "MovingPlatformH", "StarBrick"}},
+      {"Level12", 3, 2000, {"Boar", "Yeti", "FallingBrick", "MovingSawH", "MovingPlatformH", "StarBrick"}},
+      {"Level13", 3, 2000, {"Yeti", "Boar", "Spring", "MovingPlatformV", "MovingSawV", "StarBrick"}},
+      {"Level14", 3, 1950, {"Yeti", "Boar", "FallingBrick", "MovingSawH", "MovingSawV",
+                            "MovingPlatformV", "StarBrick"}},
+      {"Level15", 3, 1800, {"Yeti", "Boar", "Spring", "FallingBrick", "MovingSawH", "MovingSawV",
+                            "StarBrick"}},
+
+      {"Level16", 4, 1820, {"PrehistoricMan", "Triceratops", "Pterosaur", "Spring", "StarBrick"}},
+      {"Level17", 4, 2150, {"Kong", "PrehistoricMan2", "Pterosaur", "MovingPlatformH", "StarBrick"}},
+      {"Level19", 4, 2165, {"TRex", "Kong", "Triceratops", "MovingPlatformV", "MovingSawH",
+                            "MovingSawV", "StarBrick"}},
+      {"Level20", 4, 2131, {"TRex", "Kong", "PrehistoricMan2", "Pterosaur", "MovingPlatformV",
+                            "MovingPlatformH", "MovingSawH", "MovingSawV", "StarBrick"}},
+  };
+  return rows;
+}
+
+}  // namespace hopland::test
