@@ -21,7 +21,7 @@ T number(const std::string& flag, const std::string& s) {
 const char* usage() {
   return "usage: hopland [--headless] [--room NAME | --room-file PATH] [--frames N]\n"
          "               [--input FILE] [--save-dir DIR] [--data-dir DIR] [--os ios|android|other]\n"
-         "               [--display WxH] [--seed N] [--dump FILE] [--dump-every K]\n"
+         "               [--display WxH] [--seed N] [--dump FILE] [--dump-every K] [--dump-only TYPE]\n"
          "               [--screenshot FRAME:FILE.png]... [--record FILE] [--fullscreen] [--debug]\n";
 }
 
@@ -57,7 +57,8 @@ CommandLine parse_command_line(const std::vector<std::string>& args) {
     else if (a == "--dump-every") {
       cl.dump_every = number<long>(a, value());
       if (cl.dump_every <= 0) throw std::invalid_argument("--dump-every must be positive");
-    } else if (a == "--screenshot") {
+    } else if (a == "--dump-only") cl.dump_only = value();
+    else if (a == "--screenshot") {
       const std::string& v = value();
       const auto colon = v.find(':');
       if (colon == std::string::npos) throw std::invalid_argument("--screenshot expects FRAME:FILE.png");

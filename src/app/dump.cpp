@@ -21,7 +21,7 @@ class JsonFields final : public FieldVisitor {
 }  // namespace
 
 nlohmann::json dump_frame(const Game& game, const std::vector<std::string>& sounds,
-                          const std::vector<std::string>& calls) {
+                          const std::vector<std::string>& calls, const std::string* only) {
   nlohmann::json d;
   d["frame"] = game.frame_number();
   append_global_state(d);
@@ -34,6 +34,7 @@ nlohmann::json dump_frame(const Game& game, const std::vector<std::string>& soun
   nlohmann::json list = nlohmann::json::array();
   for (Instance* inst : room.everything()) {
     if (inst->type_name() == "Solid" || inst->type_name() == "OneWay") continue;  // terrain is static
+    if (only && inst->type_name() != *only) continue;
     nlohmann::json j;
     j["id"] = inst->id();
     j["type"] = inst->type_name();

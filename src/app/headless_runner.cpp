@@ -94,7 +94,7 @@ int run_headless(const CommandLine& cl, const char* argv0) {
     for (auto& c : dialogs.take_calls()) calls.push_back(std::move(c));
   };
   auto write_dump = [&] {
-    dump_out << dump_frame(game, sounds, calls).dump() << '\n';
+    dump_out << dump_frame(game, sounds, calls, cl.dump_only ? &*cl.dump_only : nullptr).dump() << '\n';
     sounds.clear();
     calls.clear();
   };

@@ -54,12 +54,30 @@ TEST_F(RunnerTest, SameRoomSeedAndScriptGiveIdenticalDumps) {
   EXPECT_EQ(n, 8);
 }
 
+TEST_F(RunnerTest, DumpOnlyListsTheInstancesOfOneTypeAndKeepsTheRest) {
+  const std::string common = "--room Level1 --save-dir " + (dir / "save").string() +
+                             " --frames 10 --dump-every 10 --dump ";
+  ASSERT_EQ(run(common + (dir / "all.jsonl").string()), 0);
+  ASSERT_EQ(run(common + (dir / "one.jsonl").string() + " --dump-only Player"), 0);
+  auto all = nlohmann::json::parse(read(dir / "all.jsonl"));
+  auto one = nlohmann::json::parse(read(dir / "one.jsonl"));
+  ASSERT_EQ(one["instances"].size(), 1u);
+  EXPECT_EQ(one["instances"][0]["type"], "Player");
+  EXPECT_GT(all["instances"].size(), 1u);
+  for (const auto& i : all["instances"])
+    if (i["type"] == "Player") EXPECT_EQ(i, one["instances"][0]) << "the same player";
+  all.erase("instances");
+  one.erase("instances");
+  EXPECT_EQ(all, one) << "the rest of the frame is the same";
+}
+
 TEST_F(RunnerTest, BadInputGivesAClearErrorAndAFailingExit) {
   std::ofstream(dir / "bad.txt") << "3 key shift down\n";
   EXPECT_NE(run("--input " + (dir / "bad.txt").string()), 0);
   EXPECT_NE(run("--room-file " + (dir / "missing.tmj").string()), 0);
   EXPECT_NE(run("--frames -3"), 0);
   EXPECT_NE(run("--display 12by5"), 0);
+  EXPECT_NE(run("--dump-only"), 0);
 }
 
 }  // namespace

@@ -4,8 +4,9 @@
     tools/rooms/steer_replay.py --game build-x/hopland ROOM OUT.txt [--jobs N]
 
 It plays the room in the headless runner holding right, and whenever the
-player would die, be hit or stand stuck it tries jumps (short, full, double)
-and short waits in the frames before, replaying each try from the start,
+player would die, be hit or stand stuck (neither moving right nor riding
+up) it tries jumps (short, full, double) and waits (long enough for a lift
+to come back) in the frames before, replaying each try from the start,
 and keeps the one that gets furthest without harm. The result is an
 ordinary input script (src/platform/input_script.hpp) that reaches the goal;
 read it, trim it by hand if you like, and commit it beside the level's test.
@@ -51,7 +52,8 @@ def simulate(args):
     # what they write (the carried size, for one) changes the next run.
     save = tempfile.mkdtemp(dir=WORK)
     subprocess.run([GAME, "--headless", "--data-dir", DATA, "--room", ROOM, "--frames", str(frames),
-                    "--input", script, "--dump", dump, "--dump-every", "1", "--save-dir", save],
+                    "--input", script, "--dump", dump, "--dump-every", "1", "--dump-only", "Player",
+                    "--save-dir", save],
                    check=True, stdout=subprocess.DEVNULL)
     shutil.rmtree(save, ignore_errors=True)
     trace = []
@@ -68,10 +70,27 @@ def simulate(args):
     return trace
 
 
-def first_trouble(trace, since, stuck_frames=45):
+def right_held(events, frames):
+    """Per frame, whether the script holds the right key."""
+    held, down, ordered = [], False, sorted((e[0], e[2]) for e in events if e[1] == "right")
+    i = 0
+    for f in range(frames):
+        while i < len(ordered) and ordered[i][0] <= f:
+            down = ordered[i][1]
+            i += 1
+        held.append(down)
+    return held
+
+
+def first_trouble(trace, since, events, stuck_frames=45):
     """(frame, kind) of the first death, hit or stall at or after `since`;
-    (frame, "goal") when the goal comes first; (len, "none") otherwise."""
+    (frame, "goal") when the goal comes first; (len, "none") otherwise. A
+    stall is holding right for `stuck_frames` without getting anywhere: a
+    wait the script makes is not one."""
+    held = right_held(events, len(trace))
+    since_held = 0
     for f in range(max(since, 1), len(trace)):
+        since_held = since_held + 1 if held[f] else 0
         now, before = trace[f], trace[f - 1]
         if now is None:
             return f, "death"
@@ -79,8 +98,10 @@ def first_trouble(trace, since, stuck_frames=45):
             return f, "goal"
         if before is not None and now[2] < before[2]:
             return f, "hit"
-        if f - stuck_frames >= since and trace[f - stuck_frames] is not None \
-                and now[0] - trace[f - stuck_frames][0] < 40:
+        # Riding a lift up a shaft is progress too, though x stands still.
+        then = trace[f - stuck_frames] if f - stuck_frames >= since and since_held > stuck_frames \
+            else None
+        if then is not None and now[0] - then[0] < 40 and then[1] - now[1] < 40:
             return f, "stuck"
     return len(trace), "none"
 
@@ -97,6 +118,13 @@ def wait(t, n):
     return [(t, "right", False), (t + n, "right", True)]
 
 
+def waited(tried):
+    """How many frames a try holds the right key up."""
+    ups = [e[0] for e in tried if e[1] == "right" and not e[2]]
+    downs = [e[0] for e in tried if e[1] == "right" and e[2]]
+    return sum(d - u for u, d in zip(sorted(ups), sorted(downs)))
+
+
 def candidates(lo, hi):
     out = []
     for t in range(lo, hi, 3):
@@ -105,7 +133,8 @@ def candidates(lo, hi):
         for second in (9, 16, 24):
             out.append(jump(t, 18, second))
     for t in range(lo, hi, 10):
-        for n in (15, 30, 60, 90):
+        # The long waits let a lift come back down its shaft.
+        for n in (15, 30, 60, 90, 150, 240, 360, 480, 600):
             out.append(wait(t, n))
     return out
 
@@ -142,7 +171,7 @@ def main():
     decisions = []
     while True:
         trace = simulate((events, a.max_frames))
-        f, kind = first_trouble(trace, commit)
+        f, kind = first_trouble(trace, commit, events)
         if kind == "goal":
             with open(a.out, "w") as out:
                 out.write("# %s from the start to the goal (found by tools/rooms/steer_replay.py);\n"
@@ -162,9 +191,12 @@ def main():
             tries = candidates(lo, f)
             results = pool.map(simulate, [(events + c, min(a.max_frames, f + horizon)) for c in tries])
             for c, tr in zip(tries, results):
-                g, k = first_trouble(tr, lo)
+                g, k = first_trouble(tr, lo, events + c)
                 reach = tr[g - 1][0] if 0 < g <= len(tr) and tr[g - 1] else -1
-                ranked.append(((k == "goal", g, reach), c))
+                # A wait puts trouble off by its own length without getting
+                # anywhere, so that length does not count: it has to earn its
+                # place by what comes after (a lift it waited for).
+                ranked.append(((k == "goal", g - waited(c), reach), c))
             ranked.sort(key=lambda r: r[0], reverse=True)
             ranked = [r for r in ranked if r[0][0] or r[0][1] > f]
             if ranked:
