@@ -73,8 +73,8 @@ def fail(path, msg):
     sys.exit("%s: %s" % (path, msg))
 
 
-def read_layout(path):
-    """The layout's rows (ROWS strings of one width), screens joined."""
+def read_layout(path, rows_in_room=ROWS):
+    """The layout's rows (rows_in_room strings of one width), screens joined."""
     screens, current = [], []
     with open(path) as f:
         lines = [l.rstrip("\n") for l in f]
@@ -87,13 +87,13 @@ def read_layout(path):
                 current = []
             continue
         current.append((n, line.rstrip()))
-    rows = [""] * ROWS
+    rows = [""] * rows_in_room
     for screen in screens:
-        if len(screen) > ROWS:
-            fail(path, "line %d: a screen has more than %d rows" % (screen[0][0], ROWS))
+        if len(screen) > rows_in_room:
+            fail(path, "line %d: a screen has more than %d rows" % (screen[0][0], rows_in_room))
         width = max(len(l) for _, l in screen)
-        padded = [("." * width)] * (ROWS - len(screen)) + [l.ljust(width, ".") for _, l in screen]
-        for r in range(ROWS):
+        padded = [("." * width)] * (rows_in_room - len(screen)) + [l.ljust(width, ".") for _, l in screen]
+        for r in range(rows_in_room):
             rows[r] += padded[r]
         for n, l in screen:
             for ch in l:
@@ -111,7 +111,7 @@ def hash01(c, r, salt):
 
 def ground_tile(solid, c, r, cols):
     def s(cc, rr):
-        if rr >= ROWS:
+        if rr >= len(solid):
             return True  # the ground goes on below the room
         if rr < 0:
             return False
@@ -163,11 +163,15 @@ class Room:
 
 
 def build(room_name, rows, path):
+    """The map of a room whose layout rows are `rows` (a room is as tall as
+    its layout: ROWS rows unless a world builder reads more)."""
     cols = len(rows[0])
+    nrows = len(rows)
+    height = nrows * TILE
     solid = [[ch == "#" for ch in row] for row in rows]
-    ground = [0] * (cols * ROWS)
-    deco = [0] * (cols * ROWS)
-    for r in range(ROWS):
+    ground = [0] * (cols * nrows)
+    deco = [0] * (cols * nrows)
+    for r in range(nrows):
         for c in range(cols):
             ch = rows[r][c]
             if ch == "#":
@@ -181,7 +185,7 @@ def build(room_name, rows, path):
     # Flowers, bushes and toadstools on some surfaces, never two side by side.
     last = -10
     for c in range(cols):
-        for r in range(1, ROWS):
+        for r in range(1, nrows):
             if not solid[r][c] or solid[r - 1][c]:
                 continue
             if rows[r - 1][c] in NO_DECO_UNDER or rows[r - 1][c] in ENEMIES:
@@ -195,7 +199,7 @@ def build(room_name, rows, path):
     room = Room(room_name)
     blocks, enemies, markers = [], [], []
     player = None
-    for r in range(ROWS):
+    for r in range(nrows):
         for c in range(cols):
             ch = rows[r][c]
             x, y = c * TILE, r * TILE
@@ -212,7 +216,7 @@ def build(room_name, rows, path):
                 # rule sees as a hop down and answers with a leap. Blocks,
                 # because the activity window keeps them switched on down
                 # there, where it switches plain ground off.
-                pool_y = HEIGHT + 2 * TILE
+                pool_y = height + 2 * TILE
                 blocks.append(room.obj("EmptyBlock", x, pool_y, TILE, TILE))
                 blocks.append(room.obj("EmptyBlock", x - TILE, pool_y + 16, TILE, TILE))
                 enemies.append(room.obj("Piranha", x + 4, pool_y))
@@ -244,7 +248,7 @@ def build(room_name, rows, path):
     for i, (kind, name, content) in enumerate(layers, start=1):
         layer = {"id": i, "name": name, "type": kind, "opacity": 1, "visible": True, "x": 0, "y": 0}
         if kind == "tilelayer":
-            layer.update({"width": cols, "height": ROWS, "data": content})
+            layer.update({"width": cols, "height": nrows, "data": content})
         else:
             layer.update({"draworder": "index", "objects": content})
         out_layers.append(layer)
@@ -256,10 +260,10 @@ def build(room_name, rows, path):
     return {
         "type": "map", "version": "1.10", "tiledversion": "1.10.1", "orientation": "orthogonal",
         "renderorder": "right-down", "infinite": False, "compressionlevel": -1,
-        "width": cols, "height": ROWS, "tilewidth": TILE, "tileheight": TILE,
+        "width": cols, "height": nrows, "tilewidth": TILE, "tileheight": TILE,
         "backgroundcolor": "#9ad8f5",
         "properties": [prop("speed", 60), prop("view_w", 1280), prop("view_h", view_h),
-                       prop("view_x", 0), prop("view_y", HEIGHT - view_h), prop("port_w", 1280),
+                       prop("view_x", 0), prop("view_y", height - view_h), prop("port_w", 1280),
                        prop("port_h", 720), prop("view_follow", "Player"),
                        prop("backdrop", "backdrop_grass")],
         "tilesets": [{"firstgid": 1, "source": "tilesets/grass.tsj"}],

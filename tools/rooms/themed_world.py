@@ -43,14 +43,19 @@ def hazard_objects(rows, room):
     return out
 
 
-def build(name, rows, path, theme, sky):
+def build(name, rows, path, theme, sky, own_objects=None):
+    """The room's map; `own_objects(rows, room)`, when given, places the
+    world's own objects, which join the hazards layer."""
     m = base.build(name, rows, path)
     m["tilesets"] = [{"firstgid": 1, "source": "tilesets/%s.tsj" % theme}]
     m["backgroundcolor"] = sky
     for p in m["properties"]:
         if p["name"] == "backdrop":
             p["value"] = "backdrop_" + theme
-    hazards = hazard_objects(rows, base.Room(name))
+    room = base.Room(name)
+    hazards = hazard_objects(rows, room)
+    if own_objects:
+        hazards += own_objects(rows, room)
     layers = m["layers"]
     at = next(i for i, l in enumerate(layers) if l["name"] == "enemies")
     layers.insert(at, {"id": 0, "name": "hazards", "type": "objectgroup", "opacity": 1,
@@ -67,18 +72,21 @@ def build(name, rows, path, theme, sky):
     return m
 
 
-def run(doc, walkers, theme, sky):
+def run(doc, walkers, theme, sky, rows=base.ROWS, own_letters="", own_objects=None):
     """The command line of a world's builder: its rooms, built from their
-    layouts in the world's walkers, tileset, backdrop and sky."""
+    layouts in the world's walkers, tileset, backdrop and sky; a world may
+    have taller rooms and letters of its own, placed by `own_objects`."""
     teach(walkers)
+    base.KNOWN |= set(own_letters)
+    base.NO_DECO_UNDER |= set(own_letters)
     ap = argparse.ArgumentParser(description=doc.split("\n")[1])
     ap.add_argument("--rooms-dir", default=os.path.join(HERE, "..", "..", "data", "rooms"))
     ap.add_argument("rooms", nargs="+")
     args = ap.parse_args()
     for name in args.rooms:
         path = os.path.join(HERE, "layouts", name + ".txt")
-        rows = base.read_layout(path)
-        m = build(name, rows, path, theme, sky)
+        layout = base.read_layout(path, rows)
+        m = build(name, layout, path, theme, sky, own_objects)
         with open(os.path.join(args.rooms_dir, name + ".tmj"), "w") as f:
             json.dump(m, f, indent=1)
             f.write("\n")
