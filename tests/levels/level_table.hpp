@@ -22,6 +22,7 @@ struct WorldRow {
   int min_walkers;       // enemies at the start, at least
   int min_width_tiles;   // 64-unit tiles
   int min_coins;
+  int max_width_tiles = 200;
 };
 
 struct LevelRow {
@@ -50,6 +51,10 @@ inline const std::vector<WorldRow>& world_rows() {
       {4, "Valley", "backdrop_prehistoric", "tiles_prehistoric",
        {"PrehistoricMan", "PrehistoricMan2", "Triceratops", "Kong", "TRex", "Pterosaur"},
        {{"Pterosaur", 40}}, 8, 130, 40},
+      // The mine goes deeper than the surface and its levels are the longest
+      // yet; its bats fly at their height only with a little air below them.
+      {5, "Mine", "backdrop_mine", "tiles_mine", {"Rat", "Golem", "Golem2", "Bat", "Bat2", "Miner"},
+       {{"Bat", 40}, {"Bat2", 40}}, 9, 170, 40, 240},
   };
   return rows;
 }
@@ -92,6 +97,9 @@ inline const std::vector<LevelRow>& level_rows() {
                             "MovingSawV", "StarBrick"}},
       {"Level20", 4, 2131, {"TRex", "Kong", "PrehistoricMan2", "Pterosaur", "MovingPlatformV",
                             "MovingPlatformH", "MovingSawH", "MovingSawV", "StarBrick"}},
+
+      {"Level21", 5, 2450, {"Rat", "Bat", "Torch", "MovingPlatformV", "Instadeath", "Spring",
+                            "StarBrick"}},
   };
   return rows;
 }

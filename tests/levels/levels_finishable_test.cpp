@@ -90,7 +90,7 @@ TEST_P(LevelLayout, IsAFinishedLevelOfItsWorld) {
   for (const TileLayer& l : layout.tile_layers)
     for (const std::string& s : l.sprite_names) EXPECT_EQ(s, w.tiles);
   EXPECT_GE(layout.width, w.min_width_tiles * 64);
-  EXPECT_LE(layout.width, 200 * 64);
+  EXPECT_LE(layout.width, w.max_width_tiles * 64);
 
   std::map<std::string, int> count;
   for (const PlacedObject& o : layout.objects) ++count[o.type];
@@ -200,7 +200,11 @@ TEST_P(LevelBuild, StartsWithEveryoneWhereTheyCanStay) {
       EXPECT_FALSE(room.overlaps(*e, Kind::Solid, 0, flyer->second)) << where << " flies too low";
       continue;
     }
-    EXPECT_EQ(read_field(*e, "grounded").value_or(0), 1) << where << " stands on nothing";
+    // A thrower never moves, so it has no ground test of its own.
+    if (const auto grounded = read_field(*e, "grounded"))
+      EXPECT_EQ(*grounded, 1) << where << " stands on nothing";
+    else
+      EXPECT_TRUE(room.overlaps(*e, Kind::Solid, 0, 1)) << where << " stands on nothing";
   }
   EXPECT_GE(walkers, w.min_walkers);
 

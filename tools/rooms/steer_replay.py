@@ -189,7 +189,9 @@ def main():
         for window in (50, 110):
             lo = max(2, commit - 20, f - window)
             tries = candidates(lo, f)
-            results = pool.map(simulate, [(events + c, min(a.max_frames, f + horizon)) for c in tries])
+            # A wait looks as far past its end as a jump looks past the trouble.
+            results = pool.map(simulate, [(events + c, min(a.max_frames, f + horizon + waited(c)))
+                                          for c in tries])
             for c, tr in zip(tries, results):
                 g, k = first_trouble(tr, lo, events + c)
                 reach = tr[g - 1][0] if 0 < g <= len(tr) and tr[g - 1] else -1
