@@ -138,6 +138,7 @@ int run_headless(const CommandLine& cl, const char* argv0) {
     if (cl.dump && cl.dump_every > 0 && (f + 1) % cl.dump_every == 0) write_dump();
   }
   if (cl.dump && (cl.dump_every == 0 || frames % cl.dump_every != 0)) write_dump();
+  if (game.stopped_on_error()) status = 2;
   return status;
 }
 

@@ -37,7 +37,8 @@ int run_windowed(const CommandLine& cl, const char* argv0) {
   options.record = cl.record;
   options.fullscreen = cl.fullscreen;
   options.mapping_file = data_dir / "config" / "gamecontrollerdb.txt";
-  return run_window(game, game.sprites(), data_dir, options);
+  const int status = run_window(game, game.sprites(), data_dir, options);
+  return game.stopped_on_error() ? 2 : status;
 }
 
 }  // namespace hopland

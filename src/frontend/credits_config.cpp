@@ -1,50 +1,53 @@
 #include "frontend/credits_config.hpp"
 
-#include <fstream>
 #include <memory>
-#include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "core/level_numbers.hpp"
 #include "platform/game.hpp"
+#include "platform/json_reader.hpp"
 
 namespace hopland {
 
-using nlohmann::json;
-
 namespace {
 
-std::string text_at(const json& obj, const std::string& key, const std::string& where) {
-  const auto it = obj.find(key);
-  if (it == obj.end()) throw CreditsError(where + "." + key + ": missing");
-  if (!it->is_string()) throw CreditsError(where + "." + key + ": expected a text");
-  const std::string s = it->get<std::string>();
-  if (s.empty()) throw CreditsError(where + "." + key + ": must not be empty");
+std::string filled_text(const JsonValue& obj, std::string_view key) {
+  const std::string s = obj.text(key);
+  if (s.empty()) obj.fail(key, "must not be empty");
   return s;
 }
 
-MusicAttribution parse_attribution(const json& entry, int expected_world,
-                                   const std::string& where) {
-  if (!entry.is_object()) throw CreditsError(where + ": expected an object");
+MusicAttribution read_attribution(const JsonValue& entry, int expected_world) {
+  entry.expect_object();
   MusicAttribution a;
-  const auto world = entry.find("world");
-  if (world == entry.end() || !world->is_number_integer())
-    throw CreditsError(where + ".world: expected a whole number");
-  a.world = world->get<int>();
+  a.world = static_cast<int>(entry.integer("world", -1000000, 1000000));
   if (a.world != expected_world)
-    throw CreditsError(where + ".world: expected " + std::to_string(expected_world) +
-                       " (worlds 1 to 6 in order), got " + std::to_string(a.world));
-  a.composer = text_at(entry, "composer", where);
-  a.title = text_at(entry, "title", where);
-  a.album = text_at(entry, "album", where);
-  a.address = text_at(entry, "address", where);
+    entry.fail("world", "expected " + std::to_string(expected_world) + " (worlds 1 to 6 in order), got " +
+                            std::to_string(a.world));
+  a.composer = filled_text(entry, "composer");
+  a.title = filled_text(entry, "title");
+  a.album = filled_text(entry, "album");
+  a.address = filled_text(entry, "address");
   a.text = attribution_text(a.world, a.composer, a.title, a.album, a.address);
-  if (entry.contains("text")) {
-    const std::string given = text_at(entry, "text", where);
-    if (given != a.text)
-      throw CreditsError(where + ".text: does not match its parts; expected \"" + a.text + "\"");
+  if (entry.has("text")) {
+    const std::string given = filled_text(entry, "text");
+    if (given != a.text) entry.fail("text", "does not match its parts; expected \"" + a.text + "\"");
   }
   return a;
+}
+
+CreditsConfig read_credits(const JsonValue& doc) {
+  if (!doc.is_object()) doc.fail("expected an object at the top");
+  CreditsConfig config;
+  if (doc.has("title")) config.title = filled_text(doc, "title");
+  if (!doc.has("attributions") || !doc.at("attributions").is_array())
+    doc.fail("attributions", "expected a list");
+  const std::vector<JsonValue> list = doc.list("attributions");
+  if (list.size() != static_cast<std::size_t>(kWorldCount))
+    doc.fail("attributions", "expected " + std::to_string(kWorldCount) + " entries, one per world, got " +
+                                 std::to_string(list.size()));
+  for (int i = 0; i < kWorldCount; ++i)
+    config.attributions.push_back(read_attribution(list[static_cast<std::size_t>(i)], i + 1));
+  return config;
 }
 
 }  // namespace
@@ -56,33 +59,21 @@ std::string attribution_text(int world, const std::string& composer, const std::
 }
 
 CreditsConfig parse_credits_config(const std::string& text, const std::string& file) {
-  json doc;
   try {
-    doc = json::parse(text);
-  } catch (const json::parse_error& e) {
-    throw CreditsError(file + ": not valid JSON: " + e.what());
+    const nlohmann::json doc = parse_json(text, file);
+    return read_credits(JsonValue(doc, file));
+  } catch (const JsonError& e) {
+    throw CreditsError(e.what());
   }
-  if (!doc.is_object()) throw CreditsError(file + ": expected an object at the top");
-  CreditsConfig config;
-  if (doc.contains("title")) config.title = text_at(doc, "title", file);
-  const auto list = doc.find("attributions");
-  if (list == doc.end() || !list->is_array())
-    throw CreditsError(file + ": attributions: expected a list");
-  if (list->size() != static_cast<std::size_t>(kWorldCount))
-    throw CreditsError(file + ": attributions: expected " + std::to_string(kWorldCount) +
-                       " entries, one per world, got " + std::to_string(list->size()));
-  for (int i = 0; i < kWorldCount; ++i)
-    config.attributions.push_back(
-        parse_attribution((*list)[i], i + 1, file + ": attributions[" + std::to_string(i) + "]"));
-  return config;
 }
 
 CreditsConfig load_credits_config(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw CreditsError(file.string() + ": cannot be read");
-  std::ostringstream text;
-  text << in.rdbuf();
-  return parse_credits_config(text.str(), file.filename().string());
+  try {
+    const nlohmann::json doc = read_json_file(file);
+    return read_credits(JsonValue(doc, file.filename().string()));
+  } catch (const JsonError& e) {
+    throw CreditsError(e.what());
+  }
 }
 
 const CreditsConfig& game_credits(Game& game) {
@@ -90,7 +81,7 @@ const CreditsConfig& game_credits(Game& game) {
   auto config = std::make_shared<CreditsConfig>();
   try {
     *config = load_credits_config(game.data_dir() / "config" / "credits.json");
-  } catch (const CreditsError& e) {
+  } catch (const std::exception& e) {
     game.report_error(e.what());
   }
   game.provide(config);

@@ -2,7 +2,6 @@
 
 #include <iostream>
 
-#include "platform/layout_error.hpp"
 #include "platform/layout_properties.hpp"
 #include "platform/room.hpp"
 #include "platform/tiled_loader.hpp"
@@ -56,18 +55,33 @@ bool Game::start_layout(const RoomLayout& layout) {
   return build([&] { return layout; });
 }
 
-// A layout that cannot be read leaves the current room running.
+// Everything about the next room that can fail happens while the current
+// room still runs: the layout is read and checked whole and the next room's
+// shell is made. Only then does the current room end, so a bad layout leaves
+// it running. The new room's objects are made after the old room's end, as
+// they may open panels, add touch areas or start tweens of their own.
 bool Game::build(const std::function<RoomLayout()>& make_layout) {
+  RoomLayout layout;
   std::unique_ptr<Room> next;
   try {
-    RoomLayout layout = make_layout();
+    layout = make_layout();
     validate_layout(layout, types_, sprites_);
-    if (room_) room_->end();
-    tweens_.clear();
-    room_.reset();
     next = std::make_unique<Room>(*this, layout);
-  } catch (const LayoutError& e) {
+  } catch (const std::exception& e) {
     report_error(e.what());
+    return false;
+  }
+  if (room_) room_->end();
+  tweens_.clear();
+  room_.reset();
+  try {
+    next->place_objects(layout);
+  } catch (const std::exception& e) {
+    // A fault the whole-layout check could not see: the old room is gone, so
+    // the game stops, and says why.
+    report_error(e.what());
+    stopped_on_error_ = true;
+    quit_ = true;
     return false;
   }
   room_ = std::move(next);
@@ -99,7 +113,10 @@ int Game::room_speed() const { return room_ ? room_->speed : 60; }
 void Game::change_room_now() {
   const std::string target = *pending_room_;
   pending_room_.reset();
-  if (!start_room(target) && !room_) quit_ = true;
+  if (!start_room(target) && !room_) {
+    stopped_on_error_ = true;
+    quit_ = true;
+  }
 }
 
 // One frame, in the order every object can rely on: answers that arrived

@@ -96,6 +96,9 @@ class Game final : public FrameSource {
   void report_error(std::string message);
 
   void quit() { quit_ = true; }
+  // True when the game stopped because a room could not be built; a runner
+  // then exits with a failure.
+  [[nodiscard]] bool stopped_on_error() const { return stopped_on_error_; }
 
   // Long-lived parts of the game that the runtime does not know, such as the
   // save store or the advertising service, handed in at start-up and reached
@@ -147,6 +150,7 @@ class Game final : public FrameSource {
   bool drawing_enabled_ = true;
   bool use_buffer_ = true;
   bool quit_ = false;
+  bool stopped_on_error_ = false;
 };
 
 }  // namespace hopland

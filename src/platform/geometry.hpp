@@ -1,5 +1,6 @@
 #pragma once
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 namespace hopland {
@@ -28,6 +29,15 @@ struct Color {
   std::uint8_t r = 255, g = 255, b = 255;
   friend bool operator==(const Color&, const Color&) = default;
 };
+
+// A position or index in doubles turned into an int: floored and held within
+// [lo, hi], NaN counting as lo. Casting a double beyond the int range is
+// undefined, and positions are doubles that game code may push anywhere.
+[[nodiscard]] inline int floor_to_int(double v, int lo, int hi) {
+  if (!(v > lo)) return lo;  // also NaN
+  if (v >= hi) return hi;
+  return static_cast<int>(std::floor(v));
+}
 
 inline constexpr Color kWhite{255, 255, 255};
 inline constexpr Color kBlack{0, 0, 0};

@@ -68,7 +68,11 @@ void validate_layout(const RoomLayout& layout, const TypeRegistry& types, const 
           throw LayoutError(where + " (" + obj.type + "): property 'sprite' names unknown art '" + *art + "'");
         continue;
       }
-      if (is_builtin(name)) continue;
+      if (is_builtin(name)) {
+        if (!number(value))
+          throw LayoutError(where + " (" + obj.type + "): property '" + name + "' must be a number");
+        continue;
+      }
       PropertyApplier applier(name, value);
       probe->fields(applier);
       if (!applier.found)

@@ -30,12 +30,11 @@ Room::Room(Game& game, const RoomLayout& layout)
     view.follow = *t;
   }
   grid_.reset(width, height);
-  place_layout_objects(layout);
 }
 
 Room::~Room() = default;
 
-void Room::place_layout_objects(const RoomLayout& layout) {
+void Room::place_objects(const RoomLayout& layout) {
   for (const PlacedObject& obj : layout.objects) {
     auto type = game_->types().find(obj.type);
     if (!type)

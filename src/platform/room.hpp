@@ -26,6 +26,9 @@ struct View {
 // are swept when the phase ends.
 class Room {
  public:
+  // An empty room of the layout's size, view and tiles; place_objects() then
+  // makes the layout's objects. The game builds the shell while the room
+  // before it still runs, and ends that one before any new object is made.
   Room(Game& game, const RoomLayout& layout);
   ~Room();
   Room(const Room&) = delete;
@@ -41,6 +44,8 @@ class Room {
   std::vector<TileLayer> tile_layers;
 
   // --- creating, changing, removing ---
+  // Creates the layout's objects in layout order, each with its properties.
+  void place_objects(const RoomLayout& layout);
   Instance& create(TypeId type, double x, double y);
   Instance& create(const std::string& type, double x, double y);  // throws on an unknown name
   template <class T>
@@ -120,7 +125,6 @@ class Room {
   void list_kinds(Instance& inst);
   void unlist_kinds(Instance& inst);
   Instance& adopt(std::unique_ptr<Instance> inst, TypeId type, double x, double y);
-  void place_layout_objects(const RoomLayout& layout);
 
   Game* game_;
   std::string name_;

@@ -17,5 +17,9 @@ std::vector<std::string> load_sprite_atlases(const std::filesystem::path& data_d
 
 // One compiled sheet (<sheet>.json beside its pages).
 std::vector<std::string> load_sprite_atlas(const std::filesystem::path& sheet_file, SpriteBank& bank);
+// The same from a sheet's text already in memory (its pages are looked for
+// beside `sheet_file`).
+std::vector<std::string> parse_sprite_atlas(const std::string& text, const std::filesystem::path& sheet_file,
+                                            SpriteBank& bank);
 
 }  // namespace hopland

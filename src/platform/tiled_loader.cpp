@@ -1,9 +1,10 @@
 #include "platform/tiled_loader.hpp"
 
-#include <fstream>
-#include <nlohmann/json.hpp>
+#include <algorithm>
+#include <climits>
 #include <sstream>
 
+#include "platform/json_reader.hpp"
 #include "platform/layout_error.hpp"
 
 namespace hopland {
@@ -11,6 +12,17 @@ namespace hopland {
 namespace {
 
 using nlohmann::json;
+
+// What a layout may hold. The longest level is about 13000 units wide; these
+// leave room for far bigger ones while keeping the room's grid and its
+// drawing small, and every number a cast can take.
+constexpr double kMaxRoomSize = 100000;     // room and view sizes, in units
+constexpr double kMaxPlace = 1000000;       // object positions and sizes
+constexpr double kMaxNumber = 1e9;          // any number property
+constexpr long long kMaxTileSize = 4096;    // tile width and height
+constexpr long long kMaxGrid = 1 << 20;     // columns or rows of a layer, tiles of a tileset
+constexpr long long kMaxGid = 0x0FFFFFFF;   // tile numbers without Tiled's flip flags
+constexpr double kMaxPort = 16384;          // the view's size on the screen, in pixels
 
 struct Tileset {
   int firstgid = 1;
@@ -20,128 +32,136 @@ struct Tileset {
   std::map<int, double> collision_height;  // tile id -> box height from the tile's top
 };
 
-json read_json(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw LayoutError(file.string() + ": cannot be read");
-  std::stringstream ss;
-  ss << in.rdbuf();
-  try {
-    return json::parse(ss.str());
-  } catch (const json::parse_error& e) {
-    throw LayoutError(file.string() + ": not valid JSON: " + e.what());
-  }
+std::string plain(double v) {
+  std::ostringstream s;
+  s << v;
+  return s.str();
 }
 
-Properties read_properties(const json& owner, const std::string& where) {
+// A part of the document with a name of its own ("layer 'Ground'").
+JsonValue titled(const JsonValue& v, const std::string& outer, const std::string& what) {
+  return v.named(outer.empty() ? what : outer + ": " + what);
+}
+
+Properties read_properties(const JsonValue& owner) {
   Properties props;
-  if (!owner.contains("properties")) return props;
-  const json& list = owner.at("properties");
-  if (!list.is_array()) throw LayoutError(where + ": \"properties\" must be a list");
-  for (const json& p : list) {
-    if (!p.is_object() || !p.contains("name") || !p.contains("value") || !p["name"].is_string())
-      throw LayoutError(where + ": a property lacks its name or value");
-    const std::string name = p["name"];
-    const json& v = p["value"];
-    if (v.is_boolean()) props[name] = v.get<bool>();
-    else if (v.is_number()) props[name] = v.get<double>();
-    else if (v.is_string()) props[name] = v.get<std::string>();
-    else throw LayoutError(where + ": property '" + name + "' has an unsupported value");
+  for (const JsonValue& p : owner.list("properties", /*optional*/ true)) {
+    const std::string name = p.text("name");
+    const JsonValue v = titled(p, owner.place(), "property '" + name + "'").at("value");
+    if (v.raw().is_boolean()) props[name] = v.as_flag();
+    else if (v.raw().is_number()) props[name] = v.as_number(-kMaxNumber, kMaxNumber);
+    else if (v.raw().is_string()) props[name] = v.as_text();
+    else v.fail("expected a number, true or false, or a text");
   }
   return props;
 }
 
-double number_prop(const Properties& props, const std::string& name, double fallback,
-                   const std::string& where) {
+double number_prop(const Properties& props, const std::string& name, double fallback, double min,
+                   double max, const JsonValue& owner) {
   auto it = props.find(name);
   if (it == props.end()) return fallback;
-  if (auto* d = std::get_if<double>(&it->second)) return *d;
-  throw LayoutError(where + ": room property '" + name + "' must be a number");
+  auto* d = std::get_if<double>(&it->second);
+  if (!d) owner.fail("room property '" + name + "' must be a number");
+  if (*d < min || *d > max)
+    owner.fail("room property '" + name + "' must lie between " + plain(min) + " and " + plain(max));
+  return *d;
 }
 
-std::string string_prop(const Properties& props, const std::string& name, const std::string& where) {
+std::string string_prop(const Properties& props, const std::string& name, const JsonValue& owner) {
   auto it = props.find(name);
   if (it == props.end()) return {};
   if (auto* s = std::get_if<std::string>(&it->second)) return *s;
-  throw LayoutError(where + ": room property '" + name + "' must be a string");
+  owner.fail("room property '" + name + "' must be a text");
 }
 
-template <class T>
-T get(const json& j, const char* key, const std::string& where) {
-  if (!j.contains(key)) throw LayoutError(where + ": missing \"" + key + "\"");
-  try {
-    return j.at(key).get<T>();
-  } catch (const json::exception&) {
-    throw LayoutError(where + ": \"" + key + "\" has the wrong type");
-  }
+// A tileset file must lie beside the rooms: a relative path that stays in
+// the map's folder and names a regular file (never a device or a FIFO). A
+// folder of fixture rooms may link the game's tileset folder into its own.
+std::filesystem::path tileset_file(const std::filesystem::path& map_file, const JsonValue& ref) {
+  const std::string source = ref.text("source");
+  const std::filesystem::path rel(source);
+  auto refuse = [&](const std::string& why) { ref.fail("source", "'" + source + "' " + why); };
+  if (source.empty() || rel.is_absolute() || rel.has_root_name() || rel.has_root_directory())
+    refuse("must be a path relative to the room");
+  for (const auto& part : rel)
+    if (part == "..") refuse("must not leave the rooms' folder");
+  const std::filesystem::path file = map_file.parent_path() / rel;
+  std::error_code ec;
+  const auto status = std::filesystem::status(file, ec);
+  if (!std::filesystem::exists(status)) refuse("cannot be read");
+  if (!std::filesystem::is_regular_file(status)) refuse("is not a regular file");
+  return file;
 }
 
-Tileset read_tileset(const json& ref, const std::filesystem::path& map_file) {
+Tileset read_tileset(const JsonValue& ref, const std::filesystem::path& map_file) {
   Tileset ts;
-  const std::string map_where = map_file.string();
-  ts.firstgid = get<int>(ref, "firstgid", map_where + ": tileset");
-  json body = ref;
-  std::string where = map_where;
-  if (ref.contains("source")) {
-    const auto path = map_file.parent_path() / get<std::string>(ref, "source", map_where);
-    body = read_json(path);
-    where = path.string();
+  ts.firstgid = static_cast<int>(ref.integer("firstgid", 1, kMaxGid));
+  json doc;
+  JsonValue body = ref;
+  if (ref.has("source")) {
+    const auto path = tileset_file(map_file, ref);
+    doc = read_json_file(path);
+    body = JsonValue(doc, path.string());
+    body.expect_object();
   }
-  ts.tilecount = body.value("tilecount", 0);
-  const Properties props = read_properties(body, where);
-  ts.sprite = string_prop(props, "sprite", where);
-  if (ts.sprite.empty()) throw LayoutError(where + ": the tileset has no \"sprite\" property naming its art");
-  if (body.contains("tiles")) {
-    for (const json& tile : body.at("tiles")) {
-      const int id = get<int>(tile, "id", where + ": tile");
-      const Properties tp = read_properties(tile, where + ": tile " + std::to_string(id));
-      auto it = tp.find("collision");
-      if (it == tp.end()) continue;
-      auto* s = std::get_if<std::string>(&it->second);
-      if (!s || (*s != "solid" && *s != "oneway"))
-        throw LayoutError(where + ": tile " + std::to_string(id) +
-                          ": \"collision\" must be \"solid\" or \"oneway\"");
-      ts.collision[id] = *s;
-      // a plank drawn in the top of its tile collides only there
-      if (auto h = tp.find("collision_height"); h != tp.end()) {
-        auto* v = std::get_if<double>(&h->second);
-        if (!v || *v <= 0)
-          throw LayoutError(where + ": tile " + std::to_string(id) +
-                            ": \"collision_height\" must be a positive number");
-        ts.collision_height[id] = *v;
-      }
+  ts.tilecount = static_cast<int>(body.integer("tilecount", 0, 0, kMaxGrid));
+  const Properties props = read_properties(body);
+  ts.sprite = string_prop(props, "sprite", body);
+  if (ts.sprite.empty()) body.fail("the tileset has no \"sprite\" property naming its art");
+  for (const JsonValue& tile : body.list("tiles", /*optional*/ true)) {
+    const int id = static_cast<int>(tile.integer("id", 0, kMaxGrid));
+    const JsonValue t = titled(tile, body.place(), "tile " + std::to_string(id));
+    const Properties tp = read_properties(t);
+    auto it = tp.find("collision");
+    if (it == tp.end()) continue;
+    auto* s = std::get_if<std::string>(&it->second);
+    if (!s || (*s != "solid" && *s != "oneway")) t.fail("\"collision\" must be \"solid\" or \"oneway\"");
+    ts.collision[id] = *s;
+    // a plank drawn in the top of its tile collides only there
+    if (auto h = tp.find("collision_height"); h != tp.end()) {
+      auto* v = std::get_if<double>(&h->second);
+      if (!v || *v <= 0) t.fail("\"collision_height\" must be a positive number");
+      ts.collision_height[id] = *v;
     }
   }
   return ts;
 }
 
-void read_tile_layer(const json& layer, const std::vector<Tileset>& tilesets, RoomLayout& room,
-                     double depth, int tile_w, int tile_h, const std::string& where) {
+void read_tile_layer(const JsonValue& layer, const std::vector<Tileset>& tilesets, RoomLayout& room,
+                     double depth, int tile_w, int tile_h) {
   TileLayer tl;
-  tl.name = layer.value("name", "");
+  tl.name = layer.text("name", "");
   tl.depth = depth;
-  tl.visible = layer.value("visible", true);
-  tl.columns = get<int>(layer, "width", where);
-  tl.rows = get<int>(layer, "height", where);
+  tl.visible = layer.flag("visible", true);
+  tl.columns = static_cast<int>(layer.integer("width", 0, kMaxGrid));
+  tl.rows = static_cast<int>(layer.integer("height", 0, kMaxGrid));
   tl.tile_w = tile_w;
   tl.tile_h = tile_h;
-  const auto data = get<std::vector<std::int64_t>>(layer, "data", where);
-  if (data.size() != static_cast<std::size_t>(tl.columns) * static_cast<std::size_t>(tl.rows))
-    throw LayoutError(where + ": has " + std::to_string(data.size()) + " tiles for a " +
-                      std::to_string(tl.columns) + " x " + std::to_string(tl.rows) + " grid");
+  const JsonValue data_v = layer.at("data");
+  data_v.expect_array();
+  const json& data = data_v.raw();
+  const std::size_t cells = static_cast<std::size_t>(tl.columns) * static_cast<std::size_t>(tl.rows);
+  if (data.size() != cells)
+    layer.fail("has " + std::to_string(data.size()) + " tiles for a " + std::to_string(tl.columns) +
+               " x " + std::to_string(tl.rows) + " grid");
   for (const auto& ts : tilesets) tl.sprite_names.push_back(ts.sprite);
-  tl.sprite_of_cell.assign(data.size(), -1);
-  tl.frame_of_cell.assign(data.size(), 0);
-  std::vector<std::string> collision(data.size());
-  std::vector<double> box_height(data.size(), tile_h);
-  for (std::size_t i = 0; i < data.size(); ++i) {
+  tl.sprite_of_cell.assign(cells, -1);
+  tl.frame_of_cell.assign(cells, 0);
+  std::vector<std::string> collision(cells);
+  std::vector<double> box_height(cells, tile_h);
+  for (std::size_t i = 0; i < cells; ++i) {
+    const json& n = data[i];
+    if (!n.is_number_unsigned() && !(n.is_number_integer() && n.get<std::int64_t>() >= 0))
+      data_v.fail("item " + std::to_string(i) + " is not a tile number");
+    const std::uint64_t raw = n.get<std::uint64_t>();
+    if (raw > 0xFFFFFFFFu) data_v.fail("item " + std::to_string(i) + " is not a tile number");
     // the top bits of a tile number are Tiled's flip flags
-    const int gid = static_cast<int>(data[i] & 0x0FFFFFFF);
+    const int gid = static_cast<int>(raw & kMaxGid);
     if (gid == 0) continue;
     int which = -1;
     for (int t = 0; t < static_cast<int>(tilesets.size()); ++t)
       if (gid >= tilesets[t].firstgid) which = t;
-    if (which < 0)
-      throw LayoutError(where + ": tile number " + std::to_string(gid) + " belongs to no tileset");
+    if (which < 0) layer.fail("tile number " + std::to_string(gid) + " belongs to no tileset");
     const int local = gid - tilesets[which].firstgid;
     tl.sprite_of_cell[i] = which;
     tl.frame_of_cell[i] = local;
@@ -152,25 +172,24 @@ void read_tile_layer(const json& layer, const std::vector<Tileset>& tilesets, Ro
       box_height[i] = std::min<double>(it->second, tile_h);
   }
   // Runs of colliding tiles along a row become one terrain box each.
-  for (int r = 0; r < tl.rows; ++r) {
-    int c = 0;
-    while (c < tl.columns) {
-      const std::string& kind = collision[static_cast<std::size_t>(r * tl.columns + c)];
+  const auto cols = static_cast<std::size_t>(tl.columns);
+  for (std::size_t r = 0; r < static_cast<std::size_t>(tl.rows); ++r) {
+    std::size_t c = 0;
+    while (c < cols) {
+      const std::string& kind = collision[r * cols + c];
       if (kind.empty()) {
         ++c;
         continue;
       }
-      const double h = box_height[static_cast<std::size_t>(r * tl.columns + c)];
-      int end = c + 1;
-      while (end < tl.columns && collision[static_cast<std::size_t>(r * tl.columns + end)] == kind &&
-             box_height[static_cast<std::size_t>(r * tl.columns + end)] == h)
-        ++end;
+      const double h = box_height[r * cols + c];
+      std::size_t end = c + 1;
+      while (end < cols && collision[r * cols + end] == kind && box_height[r * cols + end] == h) ++end;
       PlacedObject box;
       box.type = kind == "solid" ? "Solid" : "OneWay";
       box.name = tl.name;
-      box.x = c * tile_w;
-      box.y = r * tile_h;
-      box.width = (end - c) * tile_w;
+      box.x = static_cast<double>(c) * tile_w;
+      box.y = static_cast<double>(r) * tile_h;
+      box.width = static_cast<double>(end - c) * tile_w;
       box.height = h;
       box.depth = depth;
       room.objects.push_back(box);
@@ -180,88 +199,108 @@ void read_tile_layer(const json& layer, const std::vector<Tileset>& tilesets, Ro
   room.tile_layers.push_back(std::move(tl));
 }
 
-void read_object_layer(const json& layer, RoomLayout& room, double depth, const std::string& where) {
-  if (!layer.contains("objects") || !layer["objects"].is_array())
-    throw LayoutError(where + ": an object layer without a list of objects");
-  for (const json& o : layer["objects"]) {
+void read_object_layer(const JsonValue& layer, RoomLayout& room, double depth) {
+  if (!layer.has("objects") || !layer.at("objects").is_array())
+    layer.fail("an object layer without a list of objects");
+  for (const JsonValue& item : layer.list("objects")) {
+    item.expect_object();
     PlacedObject obj;
-    obj.layout_id = o.value("id", 0);
-    const std::string owhere = where + ": object " + std::to_string(obj.layout_id);
-    obj.type = o.value("class", std::string{});
-    if (obj.type.empty()) obj.type = o.value("type", std::string{});
-    if (obj.type.empty()) throw LayoutError(owhere + " has no class naming its object type");
-    obj.name = o.value("name", "");
-    obj.x = get<double>(o, "x", owhere);
-    obj.y = get<double>(o, "y", owhere);
-    obj.width = o.value("width", 0.0);
-    obj.height = o.value("height", 0.0);
+    obj.layout_id = static_cast<int>(item.integer("id", 0, 0, INT_MAX));
+    const JsonValue o = titled(item, layer.place(), "object " + std::to_string(obj.layout_id));
+    obj.type = o.text("class", "");
+    if (obj.type.empty()) obj.type = o.text("type", "");
+    if (obj.type.empty()) layer.fail("object " + std::to_string(obj.layout_id) + " has no class naming its object type");
+    obj.name = o.text("name", "");
+    obj.x = o.number("x", -kMaxPlace, kMaxPlace);
+    obj.y = o.number("y", -kMaxPlace, kMaxPlace);
+    obj.width = o.number("width", 0.0, 0.0, kMaxPlace);
+    obj.height = o.number("height", 0.0, 0.0, kMaxPlace);
     obj.depth = depth;
-    obj.properties = read_properties(o, owhere);
+    obj.properties = read_properties(o);
     if (auto it = obj.properties.find("depth"); it != obj.properties.end())
       if (auto* d = std::get_if<double>(&it->second)) obj.depth = *d;
     room.objects.push_back(std::move(obj));
   }
 }
 
-}  // namespace
+// "#rrggbb" or "#aarrggbb"; the alpha is not used.
+Color read_color(const JsonValue& map) {
+  const std::string c = map.text("backgroundcolor");
+  const bool shaped = (c.size() == 7 || c.size() == 9) && c[0] == '#' &&
+                      c.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos;
+  if (!shaped) map.fail("backgroundcolor", "'" + c + "' is not a colour (#rrggbb or #aarrggbb)");
+  const unsigned v = static_cast<unsigned>(std::stoul(c.substr(c.size() - 6), nullptr, 16));
+  return Color{static_cast<std::uint8_t>(v >> 16), static_cast<std::uint8_t>(v >> 8),
+               static_cast<std::uint8_t>(v)};
+}
 
-RoomLayout load_tiled_room(const std::filesystem::path& file, const std::string& room_name) {
-  const json map = read_json(file);
-  const std::string where = file.string();
-  if (!map.is_object()) throw LayoutError(where + ": not a Tiled map");
-  if (map.value("infinite", false)) throw LayoutError(where + ": infinite maps are not supported");
+RoomLayout read_room(const JsonValue& map, const std::filesystem::path& file, const std::string& room_name) {
+  if (!map.is_object()) map.fail("not a Tiled map");
+  if (map.flag("infinite", false)) map.fail("infinite maps are not supported");
 
   RoomLayout room;
   room.name = room_name;
-  room.file = where;
-  const int tile_w = get<int>(map, "tilewidth", where);
-  const int tile_h = get<int>(map, "tileheight", where);
-  room.properties = read_properties(map, where);
+  room.file = map.file();
+  const int tile_w = static_cast<int>(map.integer("tilewidth", 1, kMaxTileSize));
+  const int tile_h = static_cast<int>(map.integer("tileheight", 1, kMaxTileSize));
+  room.properties = read_properties(map);
   const Properties& p = room.properties;
-  room.width = number_prop(p, "width", get<int>(map, "width", where) * tile_w, where);
-  room.height = number_prop(p, "height", get<int>(map, "height", where) * tile_h, where);
-  room.speed = static_cast<int>(number_prop(p, "speed", 60, where));
-  if (room.speed != 60 && room.speed != 30) throw LayoutError(where + ": room speed must be 60 or 30");
-  room.backdrop = string_prop(p, "backdrop", where);
-  room.view.w = number_prop(p, "view_w", 640, where);
-  room.view.h = number_prop(p, "view_h", 360, where);
-  room.view.x = number_prop(p, "view_x", 0, where);
-  room.view.y = number_prop(p, "view_y", 0, where);
-  room.view.port_w = static_cast<int>(number_prop(p, "port_w", room.view.w * 2, where));
-  room.view.port_h = static_cast<int>(number_prop(p, "port_h", room.view.h * 2, where));
-  room.view.follow = string_prop(p, "view_follow", where);
-  if (map.contains("backgroundcolor")) {
-    const std::string c = map["backgroundcolor"];
-    // "#rrggbb" or "#aarrggbb"
-    if (c.size() == 7 || c.size() == 9) {
-      const std::string rgb = c.substr(c.size() - 6);
-      const unsigned v = static_cast<unsigned>(std::stoul(rgb, nullptr, 16));
-      room.background = Color{static_cast<std::uint8_t>(v >> 16), static_cast<std::uint8_t>(v >> 8),
-                              static_cast<std::uint8_t>(v)};
-    }
-  }
+  const double tiles_w = static_cast<double>(map.integer("width", 0, kMaxGrid)) * tile_w;
+  const double tiles_h = static_cast<double>(map.integer("height", 0, kMaxGrid)) * tile_h;
+  room.width = number_prop(p, "width", tiles_w, 0, kMaxRoomSize, map);
+  room.height = number_prop(p, "height", tiles_h, 0, kMaxRoomSize, map);
+  if (room.width > kMaxRoomSize || room.height > kMaxRoomSize)
+    map.fail("the room is " + plain(room.width) + " x " + plain(room.height) + " units; at most " +
+             plain(kMaxRoomSize) + " each way");
+  const double speed = number_prop(p, "speed", 60, 0, kMaxNumber, map);
+  if (speed != 60 && speed != 30) map.fail("room speed must be 60 or 30");
+  room.speed = static_cast<int>(speed);
+  room.backdrop = string_prop(p, "backdrop", map);
+  room.view.w = number_prop(p, "view_w", 640, 1, kMaxRoomSize, map);
+  room.view.h = number_prop(p, "view_h", 360, 1, kMaxRoomSize, map);
+  room.view.x = number_prop(p, "view_x", 0, -kMaxPlace, kMaxPlace, map);
+  room.view.y = number_prop(p, "view_y", 0, -kMaxPlace, kMaxPlace, map);
+  room.view.port_w =
+      static_cast<int>(number_prop(p, "port_w", std::min(room.view.w * 2, kMaxPort), 1, kMaxPort, map));
+  room.view.port_h =
+      static_cast<int>(number_prop(p, "port_h", std::min(room.view.h * 2, kMaxPort), 1, kMaxPort, map));
+  room.view.follow = string_prop(p, "view_follow", map);
+  if (map.has("backgroundcolor")) room.background = read_color(map);
 
   std::vector<Tileset> tilesets;
-  if (map.contains("tilesets"))
-    for (const json& ref : map["tilesets"]) tilesets.push_back(read_tileset(ref, file));
+  for (const JsonValue& ref : map.list("tilesets", /*optional*/ true)) {
+    ref.expect_object();
+    tilesets.push_back(read_tileset(ref, file));
+  }
 
-  const json& layers = map.contains("layers") ? map["layers"] : json::array();
+  const std::vector<JsonValue> layers = map.list("layers", /*optional*/ true);
   const int n = static_cast<int>(layers.size());
   for (int i = 0; i < n; ++i) {
-    const json& layer = layers[i];
-    const std::string lwhere = where + ": layer '" + layer.value("name", "") + "'";
-    const Properties lp = read_properties(layer, lwhere);
+    layers[i].expect_object();
+    const JsonValue layer = titled(layers[i], "", "layer '" + layers[i].text("name", "") + "'");
+    const Properties lp = read_properties(layer);
     // The first layer is the furthest back.
     double depth = (n - i) * 100.0;
     if (auto it = lp.find("depth"); it != lp.end())
       if (auto* d = std::get_if<double>(&it->second)) depth = *d;
-    const std::string type = layer.value("type", "");
-    if (type == "tilelayer") read_tile_layer(layer, tilesets, room, depth, tile_w, tile_h, lwhere);
-    else if (type == "objectgroup") read_object_layer(layer, room, depth, lwhere);
+    const std::string type = layer.text("type", "");
+    if (type == "tilelayer") read_tile_layer(layer, tilesets, room, depth, tile_w, tile_h);
+    else if (type == "objectgroup") read_object_layer(layer, room, depth);
     else if (type == "imagelayer" || type == "group") continue;
-    else throw LayoutError(lwhere + ": unknown layer type '" + type + "'");
+    else layer.fail("unknown layer type '" + type + "'");
   }
   return room;
+}
+
+}  // namespace
+
+RoomLayout load_tiled_room(const std::filesystem::path& file, const std::string& room_name) {
+  try {
+    const json map = read_json_file(file);
+    return read_room(JsonValue(map, file.string()), file, room_name);
+  } catch (const JsonError& e) {
+    throw LayoutError(e.what());
+  }
 }
 
 }  // namespace hopland

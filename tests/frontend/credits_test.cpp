@@ -2,6 +2,7 @@
 // their faults, and how the block draws them.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <variant>
 
 #include "frontend/credits_config.hpp"
@@ -57,12 +58,15 @@ TEST(CreditsConfig, FaultsNameTheFileAndThePlace) {
       {"{\"attributions\": [" + entry(1) + "]}", "expected 6 entries"},
       {six(entry(4)), "attributions[2].world: expected 3"},
       {six("{\"world\": 3, \"title\": \"a\", \"album\": \"b\", \"address\": \"c\"}"),
-       "attributions[2].composer: missing"},
+       "attributions[2].composer: is missing"},
       {six(entry(3, ", \"text\": \"World 3 Music: typo\"")),
        "attributions[2].text: does not match"},
       {six("{\"world\": 3, \"composer\": 5, \"title\": \"a\", \"album\": \"b\", \"address\": "
            "\"c\"}"),
        "attributions[2].composer: expected a text"},
+      {six(entry(3, ", \"world\": 1e400")), "credits.json: not usable JSON"},
+      {six("{\"world\": 3.5, \"composer\": \"a\", \"title\": \"a\", \"album\": \"b\", \"address\": \"c\"}"),
+       "attributions[2].world: expected a whole number"},
   };
   for (const auto& [text, message] : cases) {
     try {
@@ -105,15 +109,33 @@ TEST(Credits, DrawsTheHeadingAndTheSixAttributions80Apart) {
   }
 }
 
-TEST(Credits, UnreadableFileIsReportedAndShowsNoAttributions) {
-  GameSetup setup;
-  setup.data_dir = std::filesystem::temp_directory_path() / "hopland-no-such-data";
-  test::TestGame g([](TypeRegistry& t) { register_menu_types(t); }, {}, setup);
-  g.start(test::layout(960, 540, {test::place("Credits", 166, 75)}));
-  g.frames(2);
-  ASSERT_FALSE(g.game().errors().empty());
-  EXPECT_NE(g.game().errors().front().find("credits.json"), std::string::npos);
-  EXPECT_EQ(g.game().errors().size(), 1u) << "reported once, not every frame";
+// A credits file that cannot be used never takes the game down: the fault is
+// reported once and the block shows its title alone.
+TEST(Credits, AnUnusableFileIsReportedOnceAndShowsNoAttributions) {
+  const std::pair<const char*, std::string> cases[] = {
+      {"missing", ""},
+      {"huge number", six(entry(3, ", \"world\": 1e400"))},
+      {"world as text", six("{\"world\": \"three\"}")},
+      {"a list at the top", "[1, 2]"},
+  };
+  for (const auto& [name, text] : cases) {
+    GameSetup setup;
+    setup.data_dir = std::filesystem::temp_directory_path() / ("hopland-credits-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(setup.data_dir);
+    if (!text.empty()) {
+      std::filesystem::create_directories(setup.data_dir / "config");
+      std::ofstream(setup.data_dir / "config" / "credits.json") << text;
+    }
+    test::TestGame g([](TypeRegistry& t) { register_menu_types(t); }, {}, setup);
+    g.start(test::layout(960, 540, {test::place("Credits", 166, 75)}));
+    g.frames(2);
+    ASSERT_EQ(g.game().errors().size(), 1u) << name << ": reported once, not every frame";
+    EXPECT_NE(g.game().errors().front().find("credits.json"), std::string::npos) << name;
+    int texts = 0;
+    for (const DrawCmd& c : g.game().frame().room) texts += std::holds_alternative<DrawTextCmd>(c);
+    EXPECT_EQ(texts, 2) << name << ": the title over its shadow";
+    std::filesystem::remove_all(setup.data_dir);
+  }
 }
 
 }  // namespace

@@ -43,7 +43,10 @@ struct Fault {
   const char* name;
   std::function<void(json&)> spoil;
   const char* message;
+  // A number standing for one that no JSON value can hold, put in by text.
+  const char* as_text = nullptr;
 };
+constexpr double kStandIn = 7777777;
 void PrintTo(const Fault& f, std::ostream* os) { *os << f.name; }
 
 class ServicesConfigFaults : public ::testing::TestWithParam<Fault> {};
@@ -51,8 +54,14 @@ class ServicesConfigFaults : public ::testing::TestWithParam<Fault> {};
 TEST_P(ServicesConfigFaults, AreNamedWithTheFileAndTheSetting) {
   json doc = shipped_json();
   GetParam().spoil(doc);
+  std::string text = doc.dump();
+  if (GetParam().as_text) {
+    const auto at = text.find("7777777");
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, 7, GetParam().as_text);
+  }
   try {
-    parse_services_config(doc.dump(), "services.json");
+    parse_services_config(text, "services.json");
     FAIL() << "accepted";
   } catch (const ConfigError& e) {
     EXPECT_THAT(e.what(), HasSubstr(std::string("services.json: ") + GetParam().message));
@@ -78,7 +87,11 @@ INSTANTIATE_TEST_SUITE_P(
         Fault{"Misspelt", [](json& d) { d["links"]["facebok"] = "https://x"; },
               "links.facebok: is not a setting the game knows"},
         Fault{"NotAnAddress", [](json& d) { d["links"]["twitter"] = "twitter"; },
-              "links: 'twitter' is not an address"}),
+              "links: 'twitter' is not an address"},
+        Fault{"NumberNoDoubleHolds", [](json& d) { d["ads"]["local_network"]["video_seconds"] = kStandIn; },
+              "not usable JSON", "1e400"},
+        Fault{"FractionOfAList", [](json& d) { d["ads"]["test_devices"] = json::object(); },
+              "ads.test_devices: expected a list of texts"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ServicesConfig, TextThatIsNotJsonIsAClearError) {

@@ -2,10 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <nlohmann/json.hpp>
-#include <sstream>
-
+#include "platform/json_reader.hpp"
 #include "platform/sdl/sdl_warnings.hpp"
 
 namespace hopland {
@@ -31,35 +28,24 @@ SdlFontBook::~SdlFontBook() {
 }
 
 void SdlFontBook::read_list(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    warn_once(file.string() + ": cannot be read; texts use DejaVu Sans Bold");
-    return;
-  }
-  std::stringstream text;
-  text << in.rdbuf();
   nlohmann::json list;
   try {
-    list = nlohmann::json::parse(text.str());
-  } catch (const nlohmann::json::exception& e) {
-    warn_once(file.string() + ": not valid JSON (" + e.what() + "); texts use DejaVu Sans Bold");
-    return;
-  }
-  if (!list.is_object()) {
-    warn_once(file.string() + ": expected an object of font roles");
+    list = read_json_file(file);
+    JsonValue(list, file.string()).expect_object();
+  } catch (const JsonError& e) {
+    warn_once(std::string(e.what()) + "; texts use DejaVu Sans Bold");
     return;
   }
   for (const auto& [name, entry] : list.items()) {
-    const auto* face = entry.is_object() && entry.contains("file") ? &entry["file"] : nullptr;
-    const auto* size = entry.is_object() && entry.contains("size") ? &entry["size"] : nullptr;
-    if (!face || !face->is_string() || !size || !size->is_number() || size->get<double>() <= 0) {
-      warn_once(file.string() + ": font role '" + name +
-                "' needs a \"file\" text and a positive \"size\"");
-      continue;
+    try {
+      const JsonValue role = JsonValue(entry, file.string(), "font role '" + name + "'");
+      std::filesystem::path path = role.text("file");
+      if (path.is_relative()) path = fonts_dir_ / path;
+      const double size = role.number("size", 1, kLargestPixelSize);
+      roles_[name] = FontRole{path.string(), static_cast<int>(std::lround(size))};
+    } catch (const JsonError& e) {
+      warn_once(std::string(e.what()) + "; the role needs a \"file\" text and a positive \"size\"");
     }
-    std::filesystem::path path = face->get<std::string>();
-    if (path.is_relative()) path = fonts_dir_ / path;
-    roles_[name] = FontRole{path.string(), static_cast<int>(std::lround(size->get<double>()))};
   }
 }
 

@@ -75,7 +75,7 @@ class Room:
              "renderorder": "right-down", "infinite": False, "width": self.cols, "height": self.rows,
              "tilewidth": T, "tileheight": T, "nextlayerid": len(layers) + 1, "nextobjectid": self.next_id,
              "properties": props,
-             "tilesets": [{"firstgid": 1, "source": f"../../../data/rooms/tilesets/{self.tileset}.tsj"}]
+             "tilesets": [{"firstgid": 1, "source": f"tilesets/{self.tileset}.tsj"}]
              if self.tileset else [],
              "layers": layers}
         (HERE / name).write_text(json.dumps(m, indent=1) + "\n")
