@@ -55,6 +55,9 @@ inline const std::vector<WorldRow>& world_rows() {
       // yet; its bats fly at their height only with a little air below them.
       {5, "Mine", "backdrop_mine", "tiles_mine", {"Rat", "Golem", "Golem2", "Bat", "Bat2", "Miner"},
        {{"Bat", 40}, {"Bat2", 40}}, 9, 170, 40, 240},
+      // A placed fireball flies from the start: it needs no ground, only air.
+      {6, "Base", "backdrop_alien", "tiles_alien", {"Warrior", "Warrior2", "AlienFireball"},
+       {{"AlienFireball", 0}}, 8, 150, 40},
   };
   return rows;
 }
@@ -100,6 +103,9 @@ inline const std::vector<LevelRow>& level_rows() {
 
       {"Level21", 5, 2450, {"Rat", "Bat", "Torch", "MovingPlatformV", "Instadeath", "Spring",
                             "StarBrick"}},
+      {"Level26", 6, 1631, {"Warrior", "Laser", "DeactivateLaser", "MovingPlatformH", "StarBrick"}},
+      {"Level27", 6, 1803, {"Warrior", "Warrior2", "AlienFireball", "LaserCrash", "Laser",
+                           "DeactivateLaser", "MovingPlatformV", "Spring", "StarBrick"}},
   };
   return rows;
 }

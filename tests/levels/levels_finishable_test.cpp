@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "level/laser_switch.hpp"
 #include "level/level_world.hpp"
 #include "levels/level_table.hpp"
 #include "levels/replay_check.hpp"
@@ -74,6 +75,25 @@ void expect_tracks_have_markers(const RoomLayout& layout) {
   }
 }
 
+// Every wall of light has a switch on the way to it that reaches it, and no
+// switch reaches a second one: held, a switch clears one barrier after
+// another for as long as the first left lies within its reach, so a switch
+// that reached the next bulkhead would open that one too.
+void expect_lasers_have_switches(const RoomLayout& layout) {
+  std::vector<double> lasers, switches;
+  for (const PlacedObject& o : layout.objects) {
+    if (o.type == "Laser") lasers.push_back(o.x);
+    if (o.type == "DeactivateLaser") switches.push_back(o.x);
+  }
+  auto reaches = [](double s, double l) { return s < l && l - DeactivateLaser::kReach < s; };
+  for (double l : lasers)
+    EXPECT_TRUE(std::any_of(switches.begin(), switches.end(), [&](double s) { return reaches(s, l); }))
+        << "no switch clears the laser at " << l;
+  for (double s : switches)
+    EXPECT_LE(std::count_if(lasers.begin(), lasers.end(), [&](double l) { return reaches(s, l); }), 1)
+        << "the switch at " << s << " opens more than one bulkhead";
+}
+
 class LevelLayout : public ::testing::TestWithParam<LevelRow> {};
 
 TEST_P(LevelLayout, IsAFinishedLevelOfItsWorld) {
@@ -131,6 +151,7 @@ TEST_P(LevelLayout, IsAFinishedLevelOfItsWorld) {
     EXPECT_LT(checkpoints[i] - checkpoints[i - 1], goal_x / 2) << "after " << checkpoints[i - 1];
 
   expect_tracks_have_markers(layout);
+  expect_lasers_have_switches(layout);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelLayout, ::testing::ValuesIn(level_rows()), name_of);
