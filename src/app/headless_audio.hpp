@@ -12,9 +12,12 @@ namespace hopland {
 // the dump by name.
 class HeadlessAudio final : public Audio {
  public:
+  // A sound file that cannot be read is that one sound missing; its fault is
+  // kept in load_faults().
   explicit HeadlessAudio(const std::filesystem::path& data_dir)
       : recorder_(data_dir.empty() ? std::map<std::string, int>{}
-                                   : RecordingAudio::durations_from_files(data_dir, 60)) {}
+                                   : RecordingAudio::durations_from_files(data_dir, 60, &faults_)) {}
+  [[nodiscard]] const std::vector<std::string>& load_faults() const { return faults_; }
   void play(const std::string& sound, bool loop) override { recorder_.play(sound, loop); }
   [[nodiscard]] bool is_playing(const std::string& sound) const override {
     return recorder_.is_playing(sound);
@@ -34,6 +37,7 @@ class HeadlessAudio final : public Audio {
   }
 
  private:
+  std::vector<std::string> faults_;  // before the recorder: filled while it is made
   RecordingAudio recorder_;
 };
 

@@ -68,6 +68,7 @@ int run_headless(const CommandLine& cl, const char* argv0) {
   TempDir temp;
   const std::filesystem::path save_dir = cl.save_dir ? *cl.save_dir : temp.path();
   HeadlessAudio audio(data_dir);
+  for (const auto& fault : audio.load_faults()) std::cerr << "hopland: " << fault << '\n';
   ManualClock clock;
   ScriptedDialogs dialogs;
   auto owned = assemble_game(cl, data_dir, save_dir, GameServicesBundle{&audio, &clock, &dialogs});

@@ -19,12 +19,8 @@ int run_windowed(const CommandLine& cl, const char* argv0) {
   if (save_dir.empty()) save_dir = std::filesystem::current_path();
 
   AudioMixer mixer;
-  try {
-    mixer.load_directory(data_dir);
-  } catch (const std::exception& e) {
-    // a broken sound file silences that sound, not the game
-    std::cerr << "hopland: " << e.what() << '\n';
-  }
+  // a broken sound file silences that sound, not the game
+  for (const auto& fault : mixer.load_directory(data_dir)) std::cerr << "hopland: " << fault << '\n';
   SdlAudioDevice device(mixer);
   SdlClock clock;
   InGameDialogs dialogs;

@@ -19,19 +19,17 @@ AudioMixer::AudioMixer(MixerOptions options) : options_(options) {
 
 AudioMixer::~AudioMixer() = default;
 
-void AudioMixer::load_directory(const std::filesystem::path& data_dir) {
-  std::error_code ec;
-  // Sorted, so a fault is always reported for the same file first.
-  auto files_in = [&](const std::filesystem::path& dir, const std::string& ext) {
-    std::vector<std::filesystem::path> files;
-    if (std::filesystem::is_directory(dir, ec))
-      for (const auto& entry : std::filesystem::directory_iterator(dir, ec))
-        if (entry.path().extension() == ext) files.push_back(entry.path());
-    std::sort(files.begin(), files.end());
-    return files;
-  };
-  for (const auto& file : files_in(data_dir / "sound", ".wav")) load_wav(file.stem().string(), file);
-  for (const auto& file : files_in(data_dir / "music", ".ogg")) load_ogg(file.stem().string(), file);
+std::vector<std::string> AudioMixer::load_directory(const std::filesystem::path& data_dir) {
+  std::vector<std::string> faults;
+  for (const auto& file : sound_files(data_dir)) {
+    try {
+      if (file.extension() == ".wav") load_wav(file.stem().string(), file);
+      else load_ogg(file.stem().string(), file);
+    } catch (const AudioLoadError& e) {
+      faults.push_back(e.what());
+    }
+  }
+  return faults;
 }
 
 void AudioMixer::load_wav(const std::string& name, const std::filesystem::path& file) {

@@ -32,8 +32,9 @@ class AudioMixer final : public Audio {
 
   // Loads every sound/<name>.wav and music/<name>.ogg under the data folder.
   // Sounds are decoded now; music is checked now and decoded when it is first
-  // played. Throws AudioLoadError naming the file at fault.
-  void load_directory(const std::filesystem::path& data_dir);
+  // played. A file that cannot be read is that one sound missing: its fault,
+  // naming the file, comes back with the others'.
+  [[nodiscard]] std::vector<std::string> load_directory(const std::filesystem::path& data_dir);
   void load_wav(const std::string& name, const std::filesystem::path& file);
   void load_ogg(const std::string& name, const std::filesystem::path& file);
   void add_sample(const std::string& name, AudioSample sample);

@@ -21,10 +21,19 @@ std::uint16_t u16(const std::uint8_t* p) { return std::uint16_t(p[0] | p[1] << 8
 }  // namespace
 
 std::vector<std::uint8_t> read_audio_file(const std::filesystem::path& file) {
+  constexpr std::uintmax_t kMaxBytes = 64u << 20;
+  std::error_code ec;
+  const auto status = std::filesystem::status(file, ec);
+  if (!std::filesystem::exists(status)) fail(file, "cannot be opened");
+  if (!std::filesystem::is_regular_file(status)) fail(file, "is not a regular file");
+  const auto size = std::filesystem::file_size(file, ec);
+  if (ec) fail(file, "cannot be opened");
+  if (size > kMaxBytes) fail(file, "is larger than a sound file may be");
   std::ifstream in(file, std::ios::binary);
   if (!in) fail(file, "cannot be opened");
-  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) fail(file, "read failed");
+  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+  in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size));
+  if (in.bad() || static_cast<std::uintmax_t>(in.gcount()) != size) fail(file, "read failed");
   return bytes;
 }
 
@@ -91,21 +100,35 @@ AudioSample parse_wav(const std::vector<std::uint8_t>& bytes, const std::filesys
   return s;
 }
 
-std::map<std::string, double> read_sound_lengths(const std::filesystem::path& data_dir) {
-  std::map<std::string, double> lengths;
+std::vector<std::filesystem::path> sound_files(const std::filesystem::path& data_dir) {
+  std::vector<std::filesystem::path> all;
   std::error_code ec;
   for (const auto& [folder, ext] : {std::pair{"sound", ".wav"}, std::pair{"music", ".ogg"}}) {
     const auto dir = data_dir / folder;
-    if (!std::filesystem::is_directory(dir, ec)) continue;
-    for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
-      if (entry.path().extension() != ext) continue;
-      const auto name = entry.path().stem().string();
-      if (std::string(ext) == ".wav") {
-        lengths[name] = load_wav(entry.path()).seconds();
+    std::vector<std::filesystem::path> files;
+    if (std::filesystem::is_directory(dir, ec))
+      for (const auto& entry : std::filesystem::directory_iterator(dir, ec))
+        if (entry.path().extension() == ext) files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    all.insert(all.end(), files.begin(), files.end());
+  }
+  return all;
+}
+
+std::map<std::string, double> read_sound_lengths(const std::filesystem::path& data_dir,
+                                                 std::vector<std::string>* faults) {
+  std::map<std::string, double> lengths;
+  for (const auto& file : sound_files(data_dir)) {
+    try {
+      const auto name = file.stem().string();
+      if (file.extension() == ".wav") {
+        lengths[name] = load_wav(file).seconds();
       } else {
-        const auto info = probe_ogg(read_audio_file(entry.path()), entry.path());
+        const auto info = probe_ogg(read_audio_file(file), file);
         lengths[name] = static_cast<double>(info.frames) / info.rate;
       }
+    } catch (const AudioLoadError& e) {
+      if (faults) faults->push_back(e.what());
     }
   }
   return lengths;

@@ -38,10 +38,17 @@ struct OggInfo {
 OggInfo probe_ogg(const std::vector<std::uint8_t>& bytes, const std::filesystem::path& file);
 AudioSample decode_ogg(const std::vector<std::uint8_t>& bytes, const std::filesystem::path& file);
 
+// The bytes of a sound file: only a regular file, of at most 64 MiB.
 std::vector<std::uint8_t> read_audio_file(const std::filesystem::path& file);
+
+// The sound and music files under the data folder, in name order:
+// sound/<name>.wav, then music/<name>.ogg.
+std::vector<std::filesystem::path> sound_files(const std::filesystem::path& data_dir);
 
 // Length in seconds of every sound/<name>.wav and music/<name>.ogg under the
 // data folder, by name; used where the game's time has to follow the sounds.
-std::map<std::string, double> read_sound_lengths(const std::filesystem::path& data_dir);
+// A file that cannot be read is left out, its fault added to `faults`.
+std::map<std::string, double> read_sound_lengths(const std::filesystem::path& data_dir,
+                                                 std::vector<std::string>* faults = nullptr);
 
 }  // namespace hopland

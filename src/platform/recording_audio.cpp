@@ -11,9 +11,10 @@ RecordingAudio::RecordingAudio(std::map<std::string, int> duration_frames, int d
     : durations_(std::move(duration_frames)), default_frames_(std::max(default_frames, 1)) {}
 
 std::map<std::string, int> RecordingAudio::durations_from_files(const std::filesystem::path& data_dir,
-                                                                double frames_per_second) {
+                                                                double frames_per_second,
+                                                                std::vector<std::string>* faults) {
   std::map<std::string, int> frames;
-  for (const auto& [name, seconds] : read_sound_lengths(data_dir))
+  for (const auto& [name, seconds] : read_sound_lengths(data_dir, faults))
     frames[name] = std::max(1, static_cast<int>(std::ceil(seconds * frames_per_second)));
   return frames;
 }

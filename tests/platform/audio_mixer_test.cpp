@@ -1,4 +1,6 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cmath>
@@ -260,17 +262,38 @@ void PrintTo(const BadFile& c, std::ostream* os) { *os << c.name; }
 
 class MalformedAudio : public AudioFiles, public ::testing::WithParamInterface<BadFile> {};
 
-TEST_P(MalformedAudio, ErrorNamesTheFileAndTheFault) {
+std::string file_bytes(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::string built_track() { return file_bytes(std::filesystem::path(HOPLAND_DEFAULT_DATA_DIR) / "music/menu_loop.ogg"); }
+
+// A broken file beside good ones: only it is missing, in the window's mixer
+// and in the lengths the headless runner plays by, and its fault is named.
+TEST_P(MalformedAudio, IsTheOneSoundMissing) {
   const auto& c = GetParam();
-  const auto file = write(c.relative, c.bytes);
+  const auto bad = write(c.relative, c.bytes);
+  write("sound/good.wav", wav_bytes(1, 1, 16, le16(1000) + le16(2000)));
+  write("music/good_track.ogg", built_track());
+  auto expect_named = [&](const std::vector<std::string>& faults) {
+    ASSERT_EQ(faults.size(), 1u);
+    EXPECT_NE(faults[0].find(bad.string()), std::string::npos) << faults[0];
+    EXPECT_NE(faults[0].find(c.fault), std::string::npos) << faults[0];
+  };
+
   AudioMixer mixer(options(48000));
-  try {
-    mixer.load_directory(dir_);
-    FAIL() << "no error for " << c.name;
-  } catch (const AudioLoadError& e) {
-    EXPECT_NE(std::string(e.what()).find(file.string()), std::string::npos) << e.what();
-    EXPECT_NE(std::string(e.what()).find(c.fault), std::string::npos) << e.what();
-  }
+  expect_named(mixer.load_directory(dir_));
+  EXPECT_FALSE(mixer.has_sound(bad.stem().string()));
+  EXPECT_TRUE(mixer.has_sound("good"));
+  EXPECT_TRUE(mixer.has_sound("good_track"));
+
+  std::vector<std::string> faults;
+  const auto lengths = read_sound_lengths(dir_, &faults);
+  expect_named(faults);
+  EXPECT_FALSE(lengths.count(bad.stem().string()));
+  EXPECT_TRUE(lengths.count("good"));
+  EXPECT_GT(lengths.at("good_track"), 45);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -282,8 +305,35 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"Adpcm", "sound/a.wav", wav_bytes(2, 1, 4, "abcd"), "format 2"},
         BadFile{"SixChannels", "sound/a.wav", wav_bytes(1, 6, 16, std::string(24, '\0')), "6 channels"},
         BadFile{"GarbageOgg", "music/t.ogg", "OggS but not really a vorbis stream", "Ogg Vorbis"},
-        BadFile{"EmptyOgg", "music/t.ogg", "", "Ogg Vorbis"}),
+        BadFile{"EmptyOgg", "music/t.ogg", "", "Ogg Vorbis"},
+        BadFile{"OggCutShort", "music/t.ogg", built_track().substr(0, 194), "Ogg Vorbis"},
+        BadFile{"OggHeadersOnly", "music/t.ogg", built_track().substr(0, 4000), "holds no samples"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A track whose headers read but whose audio is damaged gets past the check
+// at start-up; its decode then fails with the file named, never reading past
+// the bytes (the mixer keeps such a track silent).
+TEST_F(AudioFiles, DamagedOggAudioFailsItsDecodeNamingTheFile) {
+  std::string bytes = built_track();
+  for (std::size_t i = bytes.size() / 3; i < bytes.size() / 3 + 4000; ++i) bytes[i] = static_cast<char>(i * 37);
+  const auto file = write("music/damaged.ogg", bytes);
+  try {
+    decode_ogg(read_audio_file(file), file);
+    FAIL() << "decoded";
+  } catch (const AudioLoadError& e) {
+    EXPECT_NE(std::string(e.what()).find("damaged.ogg: the stream is damaged"), std::string::npos) << e.what();
+  }
+}
+
+TEST_F(AudioFiles, AFolderOrAFifoIsNotReadAsASound) {
+  std::filesystem::create_directories(dir_ / "sound/folder.wav");
+  ::mkfifo((dir_ / "music/fifo.ogg").c_str(), 0600);
+  AudioMixer mixer(options(48000));
+  const auto faults = mixer.load_directory(dir_);
+  ASSERT_EQ(faults.size(), 2u);
+  EXPECT_NE(faults[0].find("folder.wav: is not a regular file"), std::string::npos) << faults[0];
+  EXPECT_NE(faults[1].find("fifo.ogg: is not a regular file"), std::string::npos) << faults[1];
+}
 
 TEST_F(AudioFiles, MissingFileIsNamed) {
   AudioMixer mixer(options(48000));
@@ -323,7 +373,7 @@ TEST(BuiltAudio, EverySoundAndTrackLoadsAndMusicLoopsCleanly) {
     EXPECT_LT(seam, biggest_step / 2) << track;
   }
   AudioMixer mixer(options(48000));
-  EXPECT_NO_THROW(mixer.load_directory(data));
+  EXPECT_THAT(mixer.load_directory(data), ::testing::IsEmpty());
   EXPECT_TRUE(mixer.has_sound("sfx_coin"));
   EXPECT_TRUE(mixer.has_sound("menu_loop"));
 }

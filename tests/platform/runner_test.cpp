@@ -80,5 +80,27 @@ TEST_F(RunnerTest, BadInputGivesAClearErrorAndAFailingExit) {
   EXPECT_NE(run("--dump-only"), 0);
 }
 
+// The game's data with one sound and one track broken: the run goes on
+// without just those two, and names them.
+TEST_F(RunnerTest, ABrokenSoundAndTrackAreNamedAndTheRunGoesOn) {
+  const std::filesystem::path built = HOPLAND_DEFAULT_DATA_DIR;
+  const auto data = dir / "data";
+  for (const char* folder : {"sound", "music"}) {
+    std::filesystem::create_directories(data / folder);
+    for (const auto& e : std::filesystem::directory_iterator(built / folder))
+      std::filesystem::create_symlink(e.path(), data / folder / e.path().filename());
+  }
+  for (const char* folder : {"art", "rooms", "fonts", "config"})
+    std::filesystem::create_directory_symlink(built / folder, data / folder);
+  std::ofstream(data / "sound" / "sfx_broken.wav") << "RIFF....WAVEjunk";
+  std::ofstream(data / "music" / "broken.ogg") << "OggS and then nothing of use";
+  const std::string cmd = test::game_exe().string() + " --headless --data-dir " + data.string() +
+                          " --room MenuRoom --frames 5 2>" + (dir / "err.txt").string();
+  EXPECT_EQ(std::system(cmd.c_str()), 0);
+  const std::string err = read(dir / "err.txt");
+  EXPECT_NE(err.find("sfx_broken.wav: has no fmt chunk"), std::string::npos) << err;
+  EXPECT_NE(err.find("broken.ogg: not a readable Ogg Vorbis stream"), std::string::npos) << err;
+}
+
 }  // namespace
 }  // namespace hopland
