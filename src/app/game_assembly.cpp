@@ -4,7 +4,7 @@
 
 #include "core/debug_options.hpp"
 #include "core/room_catalogue.hpp"
-#include "core/save_store.hpp"
+#include "core/save_upkeep.hpp"
 #include "app/register_types.hpp"
 #include "app/load_art.hpp"
 
@@ -56,7 +56,7 @@ std::unique_ptr<Game> assemble_game(const CommandLine& cl, const std::filesystem
   for (const auto& e : art_errors) std::cerr << "hopland: " << e << '\n';
   auto game = std::make_unique<Game>(make_setup(cl, data_dir, save_dir), make_type_registry(),
                                      std::move(bank), services);
-  game->provide(std::make_shared<SaveStore>(save_dir));
+  install_save_store(*game, std::make_shared<SaveStore>(save_dir));
   if (cl.debug) game->provide(std::make_shared<DebugOptions>(DebugOptions{true}));
   return game;
 }

@@ -11,6 +11,7 @@
 #include "core/mute.hpp"
 #include "core/mute_settings.hpp"
 #include "core/room_title.hpp"
+#include "core/save_notice.hpp"
 #include "core/screen_fade.hpp"
 #include "core/scrolling_backdrop.hpp"
 #include "core/shader_markers.hpp"
@@ -36,6 +37,8 @@ void register_core_types(TypeRegistry& t) {
   t.add<FrameSkipGovernor>("FrameSkipGovernor", Kind::FrameSkipGovernor);
   t.add<RoomTitle>("RoomTitle");
   t.add<DevRoomLink>("DevRoomLink");
+  // In front of everything, a fade included: the player must see it.
+  t.add<SaveNotice>("SaveNotice", std::nullopt, kFrontDepth - 1);
 }
 
 }  // namespace hopland

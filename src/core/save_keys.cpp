@@ -103,9 +103,7 @@ std::vector<std::string> all() {
 }  // namespace save_key
 
 double add_money(SaveStore& store, double amount) {
-  const double wallet = store.read_number(save_key::money, 0) + amount;
-  store.write_number(save_key::money, wallet);
-  return wallet;
+  return store.add_number(save_key::money, amount, 0);
 }
 
 double raise_star_key(SaveStore& store, int level_number, double value) {

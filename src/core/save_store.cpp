@@ -1,130 +1,33 @@
 #include "core/save_store.hpp"
 
-#include <array>
+#include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <iostream>
 #include <stdexcept>
 #include <system_error>
+
+#include "core/save_file_format.hpp"
 
 namespace hopland {
 
 namespace {
 
-constexpr std::size_t kMaxFaultMessages = 20;
-constexpr int kMaxAsideFiles = 1000;
+constexpr std::string_view kAsideInfix = ".unreadable-";
 
-std::string_view trim(std::string_view text) {
-  const auto is_space = [](char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v';
-  };
-  while (!text.empty() && is_space(text.front())) text.remove_prefix(1);
-  while (!text.empty() && is_space(text.back())) text.remove_suffix(1);
-  return text;
-}
+void report_to_stderr(const std::string& message) { std::cerr << "hopland: " << message << '\n'; }
 
-// A number as the file holds it: our own shortest form ("12", "0.1",
-// "1e+21"), or the quoted form other INI writers use ("12.000000" in
-// quotes). Anything else is not a number.
-std::optional<double> parse_number(std::string_view text) {
-  text = trim(text);
-  if (text.size() >= 2 && text.front() == '"' && text.back() == '"') {
-    text = trim(text.substr(1, text.size() - 2));
-  }
-  if (text.empty()) return std::nullopt;
-  double value = 0;
-  const char* end = text.data() + text.size();
-  const auto [ptr, error] = std::from_chars(text.data(), end, value, std::chars_format::general);
-  if (error != std::errc() || ptr != end) return std::nullopt;
-  return value;
-}
-
-// Shortest text that reads back to exactly the same double.
-std::string format_number(double value) {
-  std::array<char, 32> buffer{};
-  const auto [ptr, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-  return error == std::errc() ? std::string(buffer.data(), ptr) : std::string("0");
-}
-
-bool storable_key(std::string_view key) {
-  if (key.empty() || key != trim(key)) return false;
-  if (key.front() == '[' || key.front() == ';' || key.front() == '#') return false;
-  return key.find_first_of("=\n\r") == std::string_view::npos;
-}
-
-struct ParsedSave {
-  std::vector<std::pair<std::string, double>> entries;  // may repeat keys; later wins
-  std::vector<std::string> other_lines;
-  std::vector<std::string> faults;
-  std::size_t fault_count = 0;
-};
-
-// Reads the INI text line by line. What is understood is kept; anything
-// else becomes a fault message, and the caller keeps the original bytes.
-// Comments (";" or "#") and blank lines carry nothing and are dropped.
-ParsedSave parse_save(std::string_view text, const std::string& file_name) {
-  ParsedSave parsed;
-  const auto fault = [&](std::size_t line_number, std::string_view what) {
-    if (parsed.fault_count++ < kMaxFaultMessages) {
-      parsed.faults.push_back(file_name + " line " + std::to_string(line_number) + ": " +
-                              std::string(what));
-    }
-  };
-  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
-
-  enum class Section { None, Save, Other };
-  Section section = Section::None;
-  std::size_t line_number = 0;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string_view::npos) end = text.size();
-    const std::string_view raw = text.substr(start, end - start);
-    start = end + 1;
-    ++line_number;
-
-    const std::string_view line = trim(raw);
-    if (line.empty() || line.front() == ';' || line.front() == '#') continue;
-    if (line.front() == '[') {
-      const std::string_view name =
-          line.back() == ']' ? trim(line.substr(1, line.size() - 2)) : std::string_view();
-      if (line.back() != ']' || name.empty()) {
-        fault(line_number, "a broken section header");
-        section = Section::None;
-      } else if (name == SaveStore::kSection) {
-        section = Section::Save;
-      } else {
-        section = Section::Other;
-        parsed.other_lines.emplace_back(line);
-      }
-      continue;
-    }
-    const std::size_t equals = line.find('=');
-    if (equals == std::string_view::npos) {
-      fault(line_number, "a line that is not key=value");
-      continue;
-    }
-    const std::string_view key = trim(line.substr(0, equals));
-    if (key.empty()) {
-      fault(line_number, "a value without a key");
-      continue;
-    }
-    if (section == Section::None) {
-      fault(line_number, "a key outside any section");
-    } else if (section == Section::Other) {
-      // Another program's values: not ours to judge, kept as they are.
-      parsed.other_lines.emplace_back(line);
-    } else if (const auto number = parse_number(line.substr(equals + 1))) {
-      parsed.entries.emplace_back(std::string(key), *number);
-    } else {
-      // The key counts as absent, so every read site's own default applies,
-      // exactly as on a fresh install; the text stays in the kept-aside copy.
-      fault(line_number, "\"" + std::string(key) + "\" has no number");
-    }
-  }
-  if (parsed.fault_count > kMaxFaultMessages) {
-    parsed.faults.push_back(
-        file_name + ": " + std::to_string(parsed.fault_count - kMaxFaultMessages) + " more faults");
-  }
-  return parsed;
+// N of "gamedata.ini.unreadable-N", or nothing for any other name.
+std::optional<unsigned long long> aside_number(std::string_view name) {
+  const std::string prefix = std::string(SaveStore::kFileName) + std::string(kAsideInfix);
+  if (name.substr(0, prefix.size()) != prefix) return std::nullopt;
+  const std::string_view digits = name.substr(prefix.size());
+  if (digits.empty() || digits.find_first_not_of("0123456789") != std::string_view::npos)
+    return std::nullopt;
+  unsigned long long n = 0;
+  const auto [ptr, error] = std::from_chars(digits.data(), digits.data() + digits.size(), n);
+  if (error != std::errc() || ptr != digits.data() + digits.size()) return std::nullopt;
+  return n;
 }
 
 }  // namespace
@@ -135,10 +38,21 @@ SaveStore::SaveStore(std::filesystem::path save_dir)
     : SaveStore(std::move(save_dir), std::make_unique<PosixFileSystem>()) {}
 
 SaveStore::SaveStore(std::filesystem::path save_dir, std::unique_ptr<FileSystem> files)
-    : owned_files_(std::move(files)), files_(owned_files_.get()), dir_(std::move(save_dir)) {}
+    : owned_files_(std::move(files)),
+      files_(owned_files_.get()),
+      dir_(std::move(save_dir)),
+      reporter_(report_to_stderr) {}
 
 SaveStore::SaveStore(std::filesystem::path save_dir, FileSystem& files)
-    : files_(&files), dir_(std::move(save_dir)) {}
+    : files_(&files), dir_(std::move(save_dir)), reporter_(report_to_stderr) {}
+
+SaveStore::~SaveStore() {
+  try {
+    if (!open_) flush();
+  } catch (...) {
+    // nothing can be told any more; the disk keeps the last whole save
+  }
+}
 
 SaveStore::Opening::Opening(SaveStore& store) : store_(store) { store_.open(); }
 
@@ -153,25 +67,65 @@ void SaveStore::require_open(const char* operation) const {
 void SaveStore::open() {
   if (open_) throw std::logic_error("SaveStore::open while already open");
   open_ = true;
+  guessed_ = false;
   load_if_needed();
 }
 
 double SaveStore::read_number(std::string_view key, double fallback) const {
   require_open("read_number");
+  if (!loaded_ && known_.find(key) == known_.end()) guessed_ = true;
+  return current(key, fallback);
+}
+
+double SaveStore::current(std::string_view key, double fallback) const {
   const auto found = index_.find(key);
   return found == index_.end() ? fallback : entries_[found->second].value;
 }
 
 void SaveStore::write_number(std::string_view key, double value) {
   require_open("write_number");
-  if (!storable_key(key)) {
+  if (!storable_save_key(key)) {
     throw std::invalid_argument("SaveStore::write_number: \"" + std::string(key) +
                                 "\" cannot be a key of the save");
   }
+  if (!std::isfinite(value)) return;
   const auto found = index_.find(key);
-  if (found != index_.end() && entries_[found->second].value == value) return;
+  if (loaded_ && found != index_.end() && entries_[found->second].value == value) return;
+  if (!accept_change(key, value, false, 0)) return;
   set(key, value);
+  changed();
+}
+
+double SaveStore::add_number(std::string_view key, double amount, double fallback) {
+  require_open("add_number");
+  if (!storable_save_key(key)) {
+    throw std::invalid_argument("SaveStore::add_number: \"" + std::string(key) +
+                                "\" cannot be a key of the save");
+  }
+  const double before = current(key, fallback);
+  const double total = before + amount;
+  if (!std::isfinite(total) || amount == 0) return before;
+  if (!accept_change(key, amount, true, fallback)) return before;
+  set(key, total);
+  changed();
+  return total;
+}
+
+bool SaveStore::accept_change(std::string_view key, double value, bool add, double fallback) {
+  if (loaded_) return true;
+  if (guessed_) {
+    // Made from a default that stands in for a value the file may hold.
+    ++dropped_writes_;
+    return false;
+  }
+  deferred_.push_back(Deferred{std::string(key), value, add, fallback});
+  if (!add) known_.emplace(key);
+  return true;
+}
+
+void SaveStore::changed() {
   dirty_ = true;
+  changed_this_frame_ = true;
 }
 
 void SaveStore::close() {
@@ -204,15 +158,14 @@ void SaveStore::load_if_needed() {
   FileRead read = files_->read_whole(file());
   if (read.status == FileRead::Status::Error) {
     // Not knowing what the save holds, the store must not replace it: it
-    // stays unloaded (writes wait in memory) and the next opening retries.
+    // stays unloaded and the next opening tries again.
     faults_ = {file().string() + ": cannot be read (" + read.error + ")"};
+    failed("cannot be read (" + read.error + ")");
     return;
   }
   ParsedSave parsed;
   if (read.status == FileRead::Status::Ok) parsed = parse_save(read.contents, file().string());
 
-  // Values written while the file could not be read win over the file's.
-  std::vector<Entry> written = std::move(entries_);
   entries_.clear();
   index_.clear();
   for (auto& [key, value] : parsed.entries) {
@@ -221,14 +174,52 @@ void SaveStore::load_if_needed() {
                               "\" appears twice; the later value counts");
     set(key, value);
   }
-  for (const Entry& entry : written) set(entry.key, entry.value);
-  other_lines_ = std::move(parsed.other_lines);
+  // What was changed meanwhile goes over the file's values, in its order: a
+  // coin picked up then adds to the wallet the file holds.
+  for (const Deferred& change : deferred_) {
+    set(change.key, change.add ? current(change.key, change.fallback) + change.value
+                               : change.value);
+  }
+  deferred_.clear();
+  known_.clear();
   faults_ = std::move(parsed.faults);
-  if (!faults_.empty()) unreadable_original_ = std::move(read.contents);
+  if (faults_.empty()) {
+    other_lines_ = std::move(parsed.other_lines);
+  } else {
+    // Bytes that do not read as a save may look like a section by chance;
+    // they stay in the kept-aside copy and are not carried forward.
+    other_lines_.clear();
+    unreadable_original_ = std::move(read.contents);
+  }
   loaded_ = true;
 }
 
 // ---------------------------------------------------------------- writing
+
+void SaveStore::end_frame() {
+  const bool changed_now = std::exchange(changed_this_frame_, false);
+  if (open_ || !dirty_) return;
+  ++frames_waiting_;
+  // The frame that made a change does not also wait for the disk, unless
+  // changes have kept coming for long.
+  if (frames_waiting_ < kFramesBetweenWrites) return;
+  if (changed_now && frames_waiting_ < kMostFramesWaiting) return;
+  frames_waiting_ = 0;
+  persist();
+}
+
+bool SaveStore::flush() {
+  if (open_) throw std::logic_error("SaveStore::flush while open");
+  changed_this_frame_ = false;
+  frames_waiting_ = 0;
+  if (!dirty_) {
+    // A save that could not be read is tried again, and the notice goes once it reads.
+    load_if_needed();
+    if (loaded_) recovered();
+    return loaded_;
+  }
+  return persist();
+}
 
 std::string SaveStore::format() const {
   std::string text;
@@ -239,7 +230,7 @@ std::string SaveStore::format() const {
   for (const Entry& entry : entries_) {
     text += entry.key;
     text += '=';
-    text += format_number(entry.value);
+    text += format_save_number(entry.value);
     text += '\n';
   }
   for (const std::string& line : other_lines_) {
@@ -249,45 +240,79 @@ std::string SaveStore::format() const {
   return text;
 }
 
-bool SaveStore::persist() {
-  load_if_needed();
-  if (!loaded_) return false;
-  if (!files_->exists(dir_) && !files_->create_directories(dir_)) return false;
-  if (unreadable_original_ && !keep_aside()) return false;
-  if (!replace_file(file(), format(), true)) return false;
-  dirty_ = false;
-  return true;
-}
-
-// The unreadable original goes beside the save under a name of its own
-// before anything replaces it; the save's own directory flush, which comes
-// right after, makes both names durable.
-bool SaveStore::keep_aside() {
-  for (int n = 1; n <= kMaxAsideFiles; ++n) {
-    std::filesystem::path aside = file();
-    aside += ".unreadable-" + std::to_string(n);
-    if (files_->exists(aside)) continue;
-    if (!replace_file(aside, *unreadable_original_, false)) return false;
-    unreadable_original_.reset();
-    kept_aside_ = std::move(aside);
-    return true;
-  }
+bool SaveStore::failed(const std::string& why) {
+  if (!failing_)
+    reporter_(file().string() + ": progress cannot be saved: " + why + "; the game keeps trying");
+  failing_ = true;
   return false;
 }
 
+void SaveStore::recovered() {
+  if (failing_) reporter_(file().string() + ": progress is saved again");
+  failing_ = false;
+}
+
+bool SaveStore::persist() {
+  load_if_needed();
+  if (!loaded_) return false;
+  if (!files_->exists(dir_) && !files_->create_directories(dir_))
+    return failed(files_->last_error());
+  std::string why;
+  const bool keeping_aside = unreadable_original_.has_value();
+  if (keeping_aside && !keep_aside(why)) return failed(why);
+  if (!replace_file(file(), format(), why)) return failed(why);
+  dirty_ = false;
+  recovered();
+  if (keeping_aside) prune_aside_copies();
+  return true;
+}
+
+// The unreadable original goes beside the save under a name of its own,
+// numbered after the newest copy there, before anything replaces it.
+bool SaveStore::keep_aside(std::string& why) {
+  unsigned long long newest = 0;
+  for (const std::string& name : files_->list(dir_))
+    if (const auto n = aside_number(name)) newest = std::max(newest, *n);
+  std::filesystem::path aside;
+  do {
+    aside = file();
+    aside += std::string(kAsideInfix) + std::to_string(++newest);
+  } while (files_->exists(aside));
+  if (!replace_file(aside, *unreadable_original_, why)) return false;
+  unreadable_original_.reset();
+  kept_aside_ = std::move(aside);
+  return true;
+}
+
+// Old copies beyond the newest few go; one that cannot be removed is left.
+void SaveStore::prune_aside_copies() {
+  std::vector<unsigned long long> numbers;
+  for (const std::string& name : files_->list(dir_))
+    if (const auto n = aside_number(name)) numbers.push_back(*n);
+  if (numbers.size() <= kAsideCopiesKept) return;
+  std::sort(numbers.begin(), numbers.end());
+  for (std::size_t i = 0; i + kAsideCopiesKept < numbers.size(); ++i) {
+    std::filesystem::path old = file();
+    old += std::string(kAsideInfix) + std::to_string(numbers[i]);
+    files_->remove(old);
+  }
+}
+
+// Create, write, flush, close, rename, flush the directory: in this order
+// the disk holds the old file or the new one, whole, whatever stops when.
 bool SaveStore::replace_file(const std::filesystem::path& target, std::string_view contents,
-                             bool flush_directory) {
+                             std::string& why) {
   std::filesystem::path temp = file();
   temp += ".tmp";
   auto out = files_->create(temp);
   bool ok = out != nullptr && out->write(contents) && out->flush() && out->close();
-  ok = ok && files_->rename(temp, target);
-  if (!ok) {
-    out.reset();
-    files_->remove(temp);
-    return false;
-  }
-  return !flush_directory || files_->flush_directory(dir_);
+  ok = ok && files_->rename(temp, target) && files_->flush_directory(dir_);
+  if (ok) return true;
+  // the report names the step that failed, not the clean-up after it
+  why = files_->last_error();
+  out.reset();
+  if (files_->exists(temp)) files_->remove(temp);
+  return false;
 }
 
 }  // namespace hopland

@@ -1,5 +1,6 @@
 #include "platform/file_system.hpp"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -40,8 +41,9 @@ namespace {
 
 class PosixWritableFile final : public WritableFile {
  public:
-  PosixWritableFile(int fd, const PosixFileSystem::StepHook* hook, std::size_t chunk)
-      : fd_(fd), hook_(hook), chunk_(chunk) {}
+  PosixWritableFile(int fd, PosixFileSystem& owner, const PosixFileSystem::StepHook* hook,
+                    std::size_t chunk)
+      : fd_(fd), owner_(owner), hook_(hook), chunk_(chunk) {}
   ~PosixWritableFile() override {
     if (fd_ >= 0) ::close(fd_);
   }
@@ -59,7 +61,8 @@ class PosixWritableFile final : public WritableFile {
       while (part < want) {
         const ssize_t n = ::write(fd_, bytes.data() + done + part, want - part);
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
+        if (n == 0) errno = ENOSPC;
+        if (n <= 0) return owner_.failed();
         part += static_cast<std::size_t>(n);
       }
       done += part;
@@ -70,7 +73,7 @@ class PosixWritableFile final : public WritableFile {
   bool flush() override {
     if (fd_ < 0) return false;
     before(FileStep::Flush);
-    return ::fsync(fd_) == 0;
+    return ::fsync(fd_) == 0 || owner_.failed();
   }
 
   bool close() override {
@@ -80,7 +83,7 @@ class PosixWritableFile final : public WritableFile {
     // A failed close may mean a lost write on some file systems; the caller
     // treats it as a failed save. Retrying close after EINTR is wrong on
     // Linux (the descriptor is already gone), so there is no retry.
-    return ::close(fd) == 0;
+    return ::close(fd) == 0 || owner_.failed();
   }
 
  private:
@@ -89,6 +92,7 @@ class PosixWritableFile final : public WritableFile {
   }
 
   int fd_;
+  PosixFileSystem& owner_;
   const PosixFileSystem::StepHook* hook_;
   std::size_t chunk_;
 };
@@ -102,12 +106,33 @@ void PosixFileSystem::before(FileStep step) const {
   if (before_step_) before_step_(step);
 }
 
-FileRead PosixFileSystem::read_whole(const std::filesystem::path& file) {
-  FileRead result;
+bool PosixFileSystem::failed() {
+  last_error_ = std::strerror(errno);
+  return false;
+}
+
+namespace {
+
+// Opens without waiting: O_NONBLOCK keeps a FIFO from holding the game until
+// some writer comes; a regular file reads as it always does.
+int open_no_wait(const std::filesystem::path& file, int flags) {
   int fd = -1;
   do {
-    fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    fd = ::open(file.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0644);
   } while (fd < 0 && errno == EINTR);
+  return fd;
+}
+
+bool is_regular(int fd) {
+  struct stat info {};
+  return ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+}
+
+}  // namespace
+
+FileRead PosixFileSystem::read_whole(const std::filesystem::path& file) {
+  FileRead result;
+  const int fd = open_no_wait(file, O_RDONLY);
   if (fd < 0) {
     if (errno == ENOENT) {
       result.status = FileRead::Status::Missing;
@@ -115,6 +140,12 @@ FileRead PosixFileSystem::read_whole(const std::filesystem::path& file) {
       result.status = FileRead::Status::Error;
       result.error = std::strerror(errno);
     }
+    return result;
+  }
+  if (!is_regular(fd)) {
+    ::close(fd);
+    result.status = FileRead::Status::Error;
+    result.error = "not a regular file";
     return result;
   }
   char buffer[8192];
@@ -141,26 +172,56 @@ bool PosixFileSystem::exists(const std::filesystem::path& file) {
   return ::lstat(file.c_str(), &info) == 0;
 }
 
+std::vector<std::string> PosixFileSystem::list(const std::filesystem::path& dir) {
+  std::vector<std::string> names;
+  const std::filesystem::path target = dir.empty() ? std::filesystem::path(".") : dir;
+  DIR* stream = ::opendir(target.c_str());
+  if (stream == nullptr) return names;
+  while (const dirent* entry = ::readdir(stream)) {
+    const std::string_view name = entry->d_name;
+    if (name != "." && name != "..") names.emplace_back(name);
+  }
+  ::closedir(stream);
+  return names;
+}
+
 bool PosixFileSystem::create_directories(const std::filesystem::path& dir) {
   before(FileStep::CreateDirectories);
   std::error_code error;
   std::filesystem::create_directories(dir, error);
-  return !error && std::filesystem::is_directory(dir, error);
+  if (!error && std::filesystem::is_directory(dir, error)) return true;
+  last_error_ = error ? error.message() : std::string("not a directory");
+  return false;
 }
 
 std::unique_ptr<WritableFile> PosixFileSystem::create(const std::filesystem::path& file) {
   before(FileStep::Create);
-  int fd = -1;
-  do {
-    fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  } while (fd < 0 && errno == EINTR);
-  if (fd < 0) return nullptr;
-  return std::make_unique<PosixWritableFile>(fd, &before_step_, write_chunk_);
+  // A link is not followed (it could point anywhere), and the file is only
+  // emptied once it is known to be a regular one.
+  const int fd = open_no_wait(file, O_WRONLY | O_CREAT | O_NOFOLLOW);
+  if (fd < 0) {
+    failed();
+    return nullptr;
+  }
+  if (!is_regular(fd)) {
+    ::close(fd);
+    last_error_ = "not a regular file";
+    return nullptr;
+  }
+  if (::ftruncate(fd, 0) != 0) {
+    failed();
+    ::close(fd);
+    return nullptr;
+  }
+  // Writes to a regular file never wait on O_NONBLOCK; it is cleared anyway
+  // so that a short write always means a real fault.
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  return std::make_unique<PosixWritableFile>(fd, *this, &before_step_, write_chunk_);
 }
 
 bool PosixFileSystem::rename(const std::filesystem::path& from, const std::filesystem::path& to) {
   before(FileStep::Rename);
-  return ::rename(from.c_str(), to.c_str()) == 0;
+  return ::rename(from.c_str(), to.c_str()) == 0 || failed();
 }
 
 bool PosixFileSystem::flush_directory(const std::filesystem::path& dir) {
@@ -170,15 +231,15 @@ bool PosixFileSystem::flush_directory(const std::filesystem::path& dir) {
   do {
     fd = ::open(target.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   } while (fd < 0 && errno == EINTR);
-  if (fd < 0) return false;
-  const bool ok = ::fsync(fd) == 0;
+  if (fd < 0) return failed();
+  const bool ok = ::fsync(fd) == 0 || failed();
   ::close(fd);
   return ok;
 }
 
 bool PosixFileSystem::remove(const std::filesystem::path& file) {
   before(FileStep::Remove);
-  return ::unlink(file.c_str()) == 0;
+  return ::unlink(file.c_str()) == 0 || failed();
 }
 
 // ---------------------------------------------------------------- faults
@@ -187,20 +248,21 @@ namespace {
 
 class FaultyWritableFile final : public WritableFile {
  public:
-  FaultyWritableFile(FaultyFileSystem& owner, std::unique_ptr<WritableFile> inner)
-      : owner_(owner), inner_(std::move(inner)) {}
+  FaultyWritableFile(FaultyFileSystem& owner, std::unique_ptr<WritableFile> inner,
+                     std::filesystem::path file)
+      : owner_(owner), inner_(std::move(inner)), file_(std::move(file)) {}
 
   bool write(std::string_view bytes) override {
-    if (owner_.step_fails(FileStep::Write)) {
+    if (owner_.step_fails(FileStep::Write, file_)) {
       // A full disk takes part of the data before it refuses the rest.
       inner_->write(bytes.substr(0, bytes.size() / 2));
       return false;
     }
     return inner_->write(bytes);
   }
-  bool flush() override { return !owner_.step_fails(FileStep::Flush) && inner_->flush(); }
+  bool flush() override { return !owner_.step_fails(FileStep::Flush, file_) && inner_->flush(); }
   bool close() override {
-    const bool fails = owner_.step_fails(FileStep::Close);
+    const bool fails = owner_.step_fails(FileStep::Close, file_);
     const bool closed = inner_->close();
     return !fails && closed;
   }
@@ -208,6 +270,7 @@ class FaultyWritableFile final : public WritableFile {
  private:
   FaultyFileSystem& owner_;
   std::unique_ptr<WritableFile> inner_;
+  std::filesystem::path file_;
 };
 
 }  // namespace
@@ -217,6 +280,14 @@ void FaultyFileSystem::heal() {
   fail_from_ = 0;
   fail_kinds_.clear();
   fail_reads_ = false;
+  fail_reads_left_ = 0;
+}
+
+std::vector<FileStep> FaultyFileSystem::step_kinds() const {
+  std::vector<FileStep> kinds;
+  kinds.reserve(step_log_.size());
+  for (const LoggedStep& logged : step_log_) kinds.push_back(logged.step);
+  return kinds;
 }
 
 void FaultyFileSystem::reset_counts() {
@@ -225,42 +296,55 @@ void FaultyFileSystem::reset_counts() {
   step_log_.clear();
 }
 
-bool FaultyFileSystem::step_fails(FileStep step) {
+bool FaultyFileSystem::step_fails(FileStep step, const std::filesystem::path& file) {
   ++steps_;
-  step_log_.push_back(step);
-  return steps_ == fail_step_ || (fail_from_ > 0 && steps_ >= fail_from_) ||
-         std::find(fail_kinds_.begin(), fail_kinds_.end(), step) != fail_kinds_.end();
+  step_log_.push_back(LoggedStep{step, file});
+  injected_last_ = steps_ == fail_step_ || (fail_from_ > 0 && steps_ >= fail_from_) ||
+                   std::find(fail_kinds_.begin(), fail_kinds_.end(), step) != fail_kinds_.end();
+  return injected_last_;
+}
+
+std::string FaultyFileSystem::last_error() const {
+  return injected_last_ ? std::string("injected failure") : inner_.last_error();
 }
 
 FileRead FaultyFileSystem::read_whole(const std::filesystem::path& file) {
   ++reads_;
+  if (fail_reads_left_ > 0) {
+    --fail_reads_left_;
+    return FileRead{FileRead::Status::Error, {}, "injected read failure"};
+  }
   if (fail_reads_) return FileRead{FileRead::Status::Error, {}, "injected read failure"};
   return inner_.read_whole(file);
 }
 
 bool FaultyFileSystem::exists(const std::filesystem::path& file) { return inner_.exists(file); }
 
+std::vector<std::string> FaultyFileSystem::list(const std::filesystem::path& dir) {
+  return inner_.list(dir);
+}
+
 bool FaultyFileSystem::create_directories(const std::filesystem::path& dir) {
-  return !step_fails(FileStep::CreateDirectories) && inner_.create_directories(dir);
+  return !step_fails(FileStep::CreateDirectories, dir) && inner_.create_directories(dir);
 }
 
 std::unique_ptr<WritableFile> FaultyFileSystem::create(const std::filesystem::path& file) {
-  if (step_fails(FileStep::Create)) return nullptr;
+  if (step_fails(FileStep::Create, file)) return nullptr;
   auto inner = inner_.create(file);
   if (!inner) return nullptr;
-  return std::make_unique<FaultyWritableFile>(*this, std::move(inner));
+  return std::make_unique<FaultyWritableFile>(*this, std::move(inner), file);
 }
 
 bool FaultyFileSystem::rename(const std::filesystem::path& from, const std::filesystem::path& to) {
-  return !step_fails(FileStep::Rename) && inner_.rename(from, to);
+  return !step_fails(FileStep::Rename, to) && inner_.rename(from, to);
 }
 
 bool FaultyFileSystem::flush_directory(const std::filesystem::path& dir) {
-  return !step_fails(FileStep::FlushDirectory) && inner_.flush_directory(dir);
+  return !step_fails(FileStep::FlushDirectory, dir) && inner_.flush_directory(dir);
 }
 
 bool FaultyFileSystem::remove(const std::filesystem::path& file) {
-  return !step_fails(FileStep::Remove) && inner_.remove(file);
+  return !step_fails(FileStep::Remove, file) && inner_.remove(file);
 }
 
 }  // namespace hopland

@@ -26,6 +26,8 @@ enum class FileStep {
 [[nodiscard]] std::string_view file_step_name(FileStep step);
 
 struct FileRead {
+  // Error covers anything that is there but cannot be read as a file: a
+  // failing card, a locked file, a FIFO or a directory under the save's name.
   enum class Status { Ok, Missing, Error };
   Status status = Status::Missing;
   std::string contents;  // the whole file when Ok
@@ -47,16 +49,24 @@ class WritableFile {
 class FileSystem {
  public:
   virtual ~FileSystem() = default;
+  // Only a regular file is read; anything else under the name is an Error,
+  // found without waiting (a FIFO never blocks the game).
   [[nodiscard]] virtual FileRead read_whole(const std::filesystem::path& file) = 0;
   [[nodiscard]] virtual bool exists(const std::filesystem::path& file) = 0;
+  // The names in a directory (not "." and ".."); empty when it cannot be read.
+  [[nodiscard]] virtual std::vector<std::string> list(const std::filesystem::path& dir) = 0;
   virtual bool create_directories(const std::filesystem::path& dir) = 0;
-  // Creates the file, or empties it when it exists; nullptr on failure.
+  // Creates the file, or empties it when it is a regular file; nullptr on
+  // failure, and for anything else under the name (a link is not followed).
   [[nodiscard]] virtual std::unique_ptr<WritableFile> create(const std::filesystem::path& file) = 0;
   // Replaces `to` by `from` in one step: a reader sees one or the other.
   virtual bool rename(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
   // Makes a directory's entries (a rename into it) durable.
   virtual bool flush_directory(const std::filesystem::path& dir) = 0;
   virtual bool remove(const std::filesystem::path& file) = 0;
+  // Why the last step that failed did, for the player's notice ("No space
+  // left on device").
+  [[nodiscard]] virtual std::string last_error() const = 0;
 };
 
 // The real thing, on POSIX calls. A test can hand it a hook that runs
@@ -72,24 +82,38 @@ class PosixFileSystem final : public FileSystem {
 
   FileRead read_whole(const std::filesystem::path& file) override;
   bool exists(const std::filesystem::path& file) override;
+  std::vector<std::string> list(const std::filesystem::path& dir) override;
   bool create_directories(const std::filesystem::path& dir) override;
   std::unique_ptr<WritableFile> create(const std::filesystem::path& file) override;
   bool rename(const std::filesystem::path& from, const std::filesystem::path& to) override;
   bool flush_directory(const std::filesystem::path& dir) override;
   bool remove(const std::filesystem::path& file) override;
+  [[nodiscard]] std::string last_error() const override { return last_error_; }
+
+  // Keeps errno's text of a step that failed; the files it hands out report here.
+  bool failed();
 
  private:
   void before(FileStep step) const;
 
   StepHook before_step_;
   std::size_t write_chunk_ = 0;  // 0: one write call per write()
+  std::string last_error_;
 };
 
-// Wraps another file system and makes chosen steps fail, for tests of what
-// a full disk or a failing card does to a save. Steps are counted from 1
-// over every step that changes the disk (reads and exists() are counted
-// apart). A failing write first writes half of its bytes, as a disk that
-// fills up does.
+// One step that changed the disk, and the file it changed (for a rename,
+// the name it was given).
+struct LoggedStep {
+  FileStep step;
+  std::filesystem::path file;
+  bool operator==(const LoggedStep&) const = default;
+};
+
+// Wraps another file system, writes down every step that changes the disk,
+// and makes chosen steps fail, for tests of what a full disk or a failing
+// card does to a save and of the order a save's steps come in. Steps are
+// counted from 1 (reads and exists() are counted apart). A failing write
+// first writes half of its bytes, as a disk that fills up does.
 class FaultyFileSystem final : public FileSystem {
  public:
   explicit FaultyFileSystem(FileSystem& inner) : inner_(inner) {}
@@ -101,23 +125,30 @@ class FaultyFileSystem final : public FileSystem {
   // Every step of this kind fails.
   void fail_kind(FileStep step) { fail_kinds_.push_back(step); }
   void fail_reads(bool on) { fail_reads_ = on; }
+  // The next `count` reads fail, then reads work again (a card that
+  // answers late).
+  void fail_next_reads(int count) { fail_reads_left_ = count; }
   void heal();
 
   [[nodiscard]] int steps() const { return steps_; }
   [[nodiscard]] int reads() const { return reads_; }
-  [[nodiscard]] const std::vector<FileStep>& step_log() const { return step_log_; }
+  [[nodiscard]] const std::vector<LoggedStep>& step_log() const { return step_log_; }
+  // The kinds of the logged steps, in order.
+  [[nodiscard]] std::vector<FileStep> step_kinds() const;
   void reset_counts();
 
   FileRead read_whole(const std::filesystem::path& file) override;
   bool exists(const std::filesystem::path& file) override;
+  std::vector<std::string> list(const std::filesystem::path& dir) override;
   bool create_directories(const std::filesystem::path& dir) override;
   std::unique_ptr<WritableFile> create(const std::filesystem::path& file) override;
   bool rename(const std::filesystem::path& from, const std::filesystem::path& to) override;
   bool flush_directory(const std::filesystem::path& dir) override;
   bool remove(const std::filesystem::path& file) override;
+  [[nodiscard]] std::string last_error() const override;
 
   // Counts a step and says whether it must fail (used by the files it hands out).
-  bool step_fails(FileStep step);
+  bool step_fails(FileStep step, const std::filesystem::path& file);
 
  private:
   FileSystem& inner_;
@@ -125,9 +156,11 @@ class FaultyFileSystem final : public FileSystem {
   int fail_from_ = 0;
   std::vector<FileStep> fail_kinds_;
   bool fail_reads_ = false;
+  int fail_reads_left_ = 0;
   int steps_ = 0;
   int reads_ = 0;
-  std::vector<FileStep> step_log_;
+  bool injected_last_ = false;
+  std::vector<LoggedStep> step_log_;
 };
 
 }  // namespace hopland

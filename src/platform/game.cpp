@@ -144,11 +144,13 @@ void Game::advance_frame() {
   room.advance_animations();
   tweens_.advance(room, 1000.0 / room.speed);
 
-  if (pending_room_) change_room_now();
+  const bool room_changed = pending_room_.has_value();
+  if (room_changed) change_room_now();
   draw();
   services_.audio->advance_frame();
   input_.end_frame();
   ++frame_number_;
+  for (const auto& hook : frame_end_hooks_) hook(room_changed);
 }
 
 void Game::draw() {

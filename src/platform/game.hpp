@@ -67,6 +67,11 @@ class Game final : public FrameSource {
   // Called after every room change, before the room's start events; game
   // code uses it to set up per-room state (such as the phone display).
   std::function<void(Room&)> on_room_built;
+  // Called at the end of every frame, told whether the frame changed rooms:
+  // parts that batch their work (the save store's writes) act then.
+  void add_frame_end_hook(std::function<void(bool room_changed)> hook) {
+    frame_end_hooks_.push_back(std::move(hook));
+  }
 
   // --- facilities ---
   [[nodiscard]] const TypeRegistry& types() const { return types_; }
@@ -145,6 +150,7 @@ class Game final : public FrameSource {
   std::vector<std::string> calls_;
   std::vector<std::string> errors_;
   std::map<std::type_index, std::shared_ptr<void>> parts_;
+  std::vector<std::function<void(bool)>> frame_end_hooks_;
   Frame frame_;
   long frame_number_ = 0;
   bool drawing_enabled_ = true;

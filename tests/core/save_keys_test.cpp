@@ -86,6 +86,7 @@ TEST_F(SaveRules, AStarKeyOnlyRisesAndTheBalanceGrowsByTheRise) {
     EXPECT_EQ(raise_star_key(store_, 7, 4), 0);
     unlock_level(store_, 7);  // unlocking a finished level leaves it finished
   }
+  store_.flush();
   EXPECT_EQ(load_values(dir_.path()), (Values{{"7", 4}, {"stars", 3}}));
 }
 

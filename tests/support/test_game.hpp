@@ -9,7 +9,7 @@
 
 #include "app/headless_audio.hpp"
 #include "core/game_state.hpp"
-#include "core/save_store.hpp"
+#include "core/save_upkeep.hpp"
 #include "platform/game.hpp"
 #include "platform/room.hpp"
 #include "platform/terrain.hpp"
@@ -36,7 +36,7 @@ class TestGame {
     auto store = std::make_shared<SaveStore>(setup.save_dir);
     game_ = std::make_unique<Game>(std::move(setup), std::move(types), std::move(sprites),
                                    GameServicesBundle{&audio_, &clock_, &dialogs_});
-    game_->provide(store);
+    install_save_store(*game_, store);
   }
   ~TestGame() {
     game_.reset();
