@@ -101,7 +101,9 @@ def first_trouble(trace, since, events, stuck_frames=45):
         # Riding a lift up a shaft is progress too, though x stands still.
         then = trace[f - stuck_frames] if f - stuck_frames >= since and since_held > stuck_frames \
             else None
-        if then is not None and now[0] - then[0] < 40 and then[1] - now[1] < 40:
+        lately = trace[f - 20] if f - 20 >= since else None
+        riding = lately is not None and lately[1] - now[1] >= 20
+        if then is not None and now[0] - then[0] < 40 and not riding:
             return f, "stuck"
     return len(trace), "none"
 
@@ -152,9 +154,12 @@ def main():
     ROOM = a.room
     DATA = os.path.join(os.path.dirname(os.path.abspath(a.game)), "data")
     WORK = tempfile.mkdtemp(prefix="steer-", dir="/dev/shm" if os.path.isdir("/dev/shm") else None)
-    # A copy of the game, so that a rebuild meanwhile does not pull it away.
+    # A copy of the game and its data, so that a rebuild meanwhile (which
+    # copies the rooms again) does not pull them away.
     GAME = os.path.join(WORK, "hopland")
     shutil.copy2(a.game, GAME)
+    shutil.copytree(DATA, os.path.join(WORK, "data"))
+    DATA = os.path.join(WORK, "data")
     events = [(2, "right", True)]
     commit = 2
     if a.start:
