@@ -103,6 +103,8 @@ inline const std::vector<LevelRow>& level_rows() {
 
       {"Level21", 5, 2450, {"Rat", "Bat", "Torch", "MovingPlatformV", "Instadeath", "Spring",
                             "StarBrick"}},
+      {"Level22", 5, 2090, {"Miner", "Golem2", "Rat", "Bat", "FallingBrick", "MovingPlatformV",
+                            "Spring", "StarBrick"}},
       {"Level26", 6, 1631, {"Warrior", "Laser", "DeactivateLaser", "MovingPlatformH", "StarBrick"}},
       {"Level27", 6, 1803, {"Warrior", "Warrior2", "AlienFireball", "LaserCrash", "Laser",
                            "DeactivateLaser", "MovingPlatformV", "Spring", "StarBrick"}},

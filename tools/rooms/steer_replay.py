@@ -136,7 +136,7 @@ def candidates(lo, hi):
             out.append(jump(t, 18, second))
     for t in range(lo, hi, 10):
         # The long waits let a lift come back down its shaft.
-        for n in (15, 30, 60, 90, 150, 240, 360, 480, 600):
+        for n in (15, 30, 45, 60, 90) + tuple(range(120, 721, 30)):
             out.append(wait(t, n))
     return out
 
