@@ -105,6 +105,9 @@ inline const std::vector<LevelRow>& level_rows() {
                             "StarBrick"}},
       {"Level22", 5, 2090, {"Miner", "Golem2", "Rat", "Bat", "FallingBrick", "MovingPlatformV",
                             "Spring", "StarBrick"}},
+      {"Level23", 5, 2100, {"Golem", "MoleAppear", "PlantIdle", "Golem2", "Rat", "Bat", "Bat2",
+                            "MovingPlatformV", "FallingBrick", "Spring", "StarBrick"}},
+
       {"Level26", 6, 1631, {"Warrior", "Laser", "DeactivateLaser", "MovingPlatformH", "StarBrick"}},
       {"Level27", 6, 1803, {"Warrior", "Warrior2", "AlienFireball", "LaserCrash", "Laser",
                            "DeactivateLaser", "MovingPlatformV", "Spring", "StarBrick"}},
