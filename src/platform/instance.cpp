@@ -32,6 +32,21 @@ Box Instance::box() const {
   return {x + l, y + t, x + r, y + b};
 }
 
+bool Instance::same_box_as_filed() const {
+  const FiledFrom& f = filed_from_;
+  if (!f.valid || f.x != x || f.y != y || f.xscale != xscale || f.yscale != yscale ||
+      f.sprite != sprite || f.mask != mask || f.local_box.has_value() != local_box.has_value())
+    return false;
+  if (!local_box) return true;
+  const Box& a = *f.local_box;
+  const Box& b = *local_box;
+  return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+void Instance::remember_filing() {
+  filed_from_ = FiledFrom{x, y, xscale, yscale, sprite, mask, local_box, true};
+}
+
 int Instance::frame_count() const {
   if (sprite == kNoSprite || !room_) return 0;
   return static_cast<int>(sprites().get(sprite).frames.size());

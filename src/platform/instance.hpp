@@ -130,6 +130,18 @@ class Instance {
   bool removed_ = false;
   // Grid cells the instance is filed under: left, top, right, bottom.
   std::array<int, 4> cells_{0, 0, -1, -1};
+  // What its box was made of when it was last filed. The room re-files after
+  // every handler; most instances have not moved, and this spares them the
+  // look at their art and the grid.
+  struct FiledFrom {
+    double x = 0, y = 0, xscale = 0, yscale = 0;
+    SpriteId sprite = kNoSprite, mask = kNoSprite;
+    std::optional<Box> local_box;
+    bool valid = false;
+  };
+  FiledFrom filed_from_;
+  [[nodiscard]] bool same_box_as_filed() const;
+  void remember_filing();
 };
 
 }  // namespace hopland

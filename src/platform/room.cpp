@@ -169,7 +169,9 @@ void Room::remove(Instance& inst) {
 void Room::moved(Instance& inst) { file(inst); }
 
 void Room::file(Instance& inst) {
-  if (!inst.removed_) grid_.file(inst, inst.box(), inst.cells_);
+  if (inst.removed_ || inst.same_box_as_filed()) return;
+  grid_.file(inst, inst.box(), inst.cells_);
+  inst.remember_filing();
 }
 
 void Room::list_kinds(Instance& inst) {
