@@ -8,6 +8,7 @@
 #include "app/dump.hpp"
 #include "app/game_assembly.hpp"
 #include "app/headless_audio.hpp"
+#include "app/script_feed.hpp"
 #include "app/services_setup.hpp"
 #include "platform/screenshot.hpp"
 #include "platform/input_script.hpp"
@@ -35,23 +36,6 @@ class TempDir {
   std::filesystem::path path_;
 };
 
-void feed(Game& game, ScriptedDialogs& dialogs, const ScriptEvent& e) {
-  Input& in = game.input();
-  switch (e.type) {
-    case ScriptEvent::Type::Key: in.key_event(*key_from_name(e.name), e.down); break;
-    case ScriptEvent::Type::Pointer: in.pointer_event(e.id, e.x, e.y, e.down, e.up); break;
-    case ScriptEvent::Type::PadConnect: in.pad_connect(e.id, e.down); break;
-    case ScriptEvent::Type::PadButton: in.pad_button(e.id, e.button, e.down); break;
-    case ScriptEvent::Type::PadAxis: in.pad_axis(e.id, e.x); break;
-    case ScriptEvent::Type::Answer: {
-      AsyncEvent answer;
-      if (dialogs.answer_oldest(e.down, answer)) game.post_event(answer);
-      break;
-    }
-    case ScriptEvent::Type::Ad: deliver_ad_event(game, e.name); break;
-  }
-}
-
 }  // namespace
 
 int run_headless(const CommandLine& cl, const char* argv0) {
@@ -76,9 +60,10 @@ int run_headless(const CommandLine& cl, const char* argv0) {
   provide_services(game, cl);
   if (!game.start_room(first_room(cl))) return 2;
 
+  ScriptFeed feed(std::move(script), &dialogs);
   long frames = 1;
   if (cl.frames) frames = *cl.frames;
-  else if (!script.empty()) frames = script.back().frame + 1;
+  else if (!feed.empty()) frames = feed.length();
 
   std::ofstream dump_out;
   if (cl.dump) {
@@ -128,10 +113,8 @@ int run_headless(const CommandLine& cl, const char* argv0) {
   };
 
   int status = 0;
-  std::size_t next_event = 0;
   for (long f = 0; f < frames && !game.quit_requested(); ++f) {
-    while (next_event < script.size() && script[next_event].frame <= f)
-      feed(game, dialogs, script[next_event++]);
+    feed.feed(game, f);
     game.advance_frame();
     clock.advance(1'000'000 / game.room_speed());
     collect();

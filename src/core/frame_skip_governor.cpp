@@ -59,6 +59,9 @@ void FrameSkipGovernor::reset_window(std::int64_t now) {
 
 // One sample per drawn frame: the time from the end of the last drawn
 // frame's update to now, which spans its drawing and this frame's update.
+// The game's clock runs only while a frame keeps the game busy (the window
+// stops it while it waits for the display), so a frame that waited for the
+// screen does not count as a slow one.
 // The sample is quadratic in that time, so a few very slow frames weigh
 // more than many slightly slow ones.
 void FrameSkipGovernor::measure(std::int64_t now) {
@@ -89,7 +92,7 @@ void FrameSkipGovernor::end_step() {
   if (idle_here()) return;
   const std::int64_t now = game().clock().micros();
   if (first_time == 1) reset_window(now);
-  if (skip_frame == 0) measure(now);
+  if (skip_frame == 0 && frame_at >= kSettleFrames) measure(now);
   skip_frame = 0;
   game().set_drawing_enabled(true);
   // Over budget: draw the even frames of the count and skip the odd ones.

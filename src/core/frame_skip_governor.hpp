@@ -25,6 +25,10 @@ class FrameSkipGovernor final : public Instance {
   std::string debug_txt;
 
   static constexpr double kWindowSeconds = 5;
+  // The first frames after a (re)start load the room's art and music: they
+  // say nothing about how the game keeps up, and one such frame alone would
+  // tip the average for seconds. They are not measured.
+  static constexpr double kSettleFrames = 10;
   static constexpr double kMicrosPerSecond = 1'000'000;
 
   void create() override;

@@ -1,11 +1,14 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 #include "platform/frame_source.hpp"
 #include "platform/sprite.hpp"
 
 namespace hopland {
+
+class SdlClock;
 
 struct WindowOptions {
   // Every input event the window feeds the game is written here as an input
@@ -16,6 +19,14 @@ struct WindowOptions {
   // otherwise the pads SDL knows by itself work.
   std::filesystem::path mapping_file;
   int width = 1280, height = 720;  // the window's size when not full screen
+  // The game's clock: stopped while the window waits, so the game measures
+  // how long its frames keep it busy.
+  SdlClock* clock = nullptr;
+  // Called before each frame's logic with the frame's number (from 0): an
+  // input script feeds its events here.
+  std::function<void(long frame)> before_frame;
+  // The window closes after this many frames (0 when the window is closed).
+  std::optional<long> frames;
 };
 
 // Runs the game in a resizable window at the room's frame rate until the

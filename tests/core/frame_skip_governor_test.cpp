@@ -33,16 +33,20 @@ class Governor : public ::testing::Test {
 
 TEST_F(Governor, KeepsDrawingUntil216SlowFramesHaveFilledTheWindow) {
   FrameSkipGovernor& gov = start();
-  // The first frame opens the window: its sample spans nothing. 215 slow
-  // samples still average under the budget; the 216th tips it.
-  for (int n = 1; n <= 216; ++n) {
+  // The room's first frames are not measured. 215 slow samples still
+  // average under the budget; the 216th tips it.
+  const int settle = static_cast<int>(FrameSkipGovernor::kSettleFrames);
+  for (int n = 1; n <= settle + 215; ++n) {
     ASSERT_TRUE(frame(kSlowFrame)) << n;
     ASSERT_EQ(gov.drawing_enabled, 1) << n;
+    ASSERT_EQ(gov.valat, std::max(0, n - settle)) << n;
   }
-  EXPECT_TRUE(frame(kSlowFrame));  // the 216th slow sample, on an even count: drawn
+  frame(kSlowFrame);  // the 216th slow sample
   EXPECT_EQ(gov.drawing_enabled, 0);
   EXPECT_EQ(gov.debug_txt.substr(gov.debug_txt.size() - 8), "#SKIP: 1");
-  EXPECT_FALSE(frame(kSlowFrame));  // the first odd count is skipped
+  // from now on the odd counts are skipped
+  const bool drawn = frame(kSlowFrame);
+  EXPECT_NE(drawn, frame(kSlowFrame));
 }
 
 TEST_F(Governor, SkipsEveryOtherFrameOnceOverBudgetAndMeasuresOnlyDrawnOnes) {
@@ -69,6 +73,44 @@ TEST_F(Governor, DrawsEveryFrameAgainOnceTheAverageFitsTheBudget) {
   EXPECT_LT(n, 2000);
   for (int k = 0; k < 50; ++k) EXPECT_TRUE(frame(kFastFrame)) << k;
 }
+
+// The clock runs only while the game is busy (update and drawing), so a
+// sample is what a frame cost, not how long the screen waited for it.
+struct BusyCase {
+  const char* name;
+  std::int64_t first_frame_us;  // the room's first frame: its art and music load
+  std::int64_t steady_us;
+  std::int64_t jitter_us;       // each later frame is steady ± up to this much
+  bool skips;                   // every other frame is skipped once the window is full
+};
+
+class GovernorBusyTime : public Governor, public ::testing::WithParamInterface<BusyCase> {};
+
+TEST_P(GovernorBusyTime, SkipsOnlyWhenFramesKeepItBusyTooLong) {
+  const BusyCase& c = GetParam();
+  start();
+  frame(c.first_frame_us);
+  std::vector<bool> drawn;
+  // A late frame, then one that catches up: every frame at the edge of the
+  // jitter, the worst case for a squared sample.
+  for (int n = 0; n < 1200; ++n)
+    drawn.push_back(frame(c.steady_us + (n % 2 == 0 ? c.jitter_us : -c.jitter_us)));
+  if (!c.skips) {
+    EXPECT_EQ(std::count(drawn.begin(), drawn.end(), false), 0);
+    return;
+  }
+  // over budget after the window has filled: drawn and skipped frames alternate
+  for (int n = 601; n < 1200; ++n) EXPECT_NE(drawn[n], drawn[n - 1]) << n;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Governor, GovernorBusyTime,
+    ::testing::Values(BusyCase{"SlowFirstFrameThenSteady60Hz", 300'000, 16'667, 0, false},
+                      BusyCase{"Steady60HzWithJitter", 16'667, 16'667, 3'000, false},
+                      BusyCase{"SlowFirstFrameThenJitter", 340'000, 16'667, 3'000, false},
+                      BusyCase{"Steady20ms", 20'000, 20'000, 0, true},
+                      BusyCase{"SlowFirstFrameThenSteady20ms", 300'000, 20'000, 0, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 class GovernorIdleRoom : public Governor, public ::testing::WithParamInterface<const char*> {};
 
@@ -120,8 +162,7 @@ TEST_F(Governor, ARoomWithoutOneIsDrawnAfterASkippedFrame) {
 
 TEST_F(Governor, ShowsItsReadOutOnlyWithTheDebugOverlay) {
   start();
-  frame(kSlowFrame);
-  frame(kSlowFrame);
+  for (int n = 0; n < FrameSkipGovernor::kSettleFrames + 2; ++n) frame(kSlowFrame);
   EXPECT_TRUE(g.game().frame().screen.empty());
   g.input().key_event(Key::F3, true);
   frame(kSlowFrame);

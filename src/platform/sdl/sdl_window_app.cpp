@@ -8,6 +8,7 @@
 
 #include "platform/fixed_step.hpp"
 #include "platform/input_script_writer.hpp"
+#include "platform/sdl/sdl_clock.hpp"
 #include "platform/sdl/sdl_frame_renderer.hpp"
 #include "platform/sdl/sdl_handles.hpp"
 #include "platform/sdl/sdl_input_feeder.hpp"
@@ -103,9 +104,20 @@ int run_window(FrameSource& game, const SpriteBank& bank, const std::filesystem:
   SdlFrameRenderer painter(renderer.get(), bank, data_dir);
   SdlInputFeeder feeder(game, recording.get());
 
+  // The clock stands still while the window waits; the game counts only
+  // the time its frames keep it busy.
+  auto waiting = [&](bool on) {
+    if (!options.clock) return;
+    if (on) options.clock->stop();
+    else options.clock->resume();
+  };
   FixedStep step(SDL_GetPerformanceFrequency());
   std::uint64_t last = SDL_GetPerformanceCounter();
-  while (!game.quit_requested()) {
+  long frames_run = 0;
+  auto finished = [&] {
+    return game.quit_requested() || (options.frames && frames_run >= *options.frames);
+  };
+  while (!finished()) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
       if (e.type == SDL_QUIT) return 0;
@@ -121,15 +133,22 @@ int run_window(FrameSource& game, const SpriteBank& bank, const std::filesystem:
     const std::uint64_t now = SDL_GetPerformanceCounter();
     const int due = step.frames_due(now - last, game.room_speed());
     last = now;
-    for (int i = 0; i < due && !game.quit_requested(); ++i) game.advance_frame();
+    for (int i = 0; i < due && !finished(); ++i) {
+      if (options.before_frame) options.before_frame(frames_run);
+      game.advance_frame();
+      ++frames_run;
+    }
     if (game.quit_requested()) break;
 
     // Only after logic has run is there a new picture; the vsync'd present
     // then paces the loop, and without one a short sleep keeps it idle.
-    if (due > 0 && painter.render(game.frame()))
+    const bool fresh = due > 0 && painter.render(game.frame());
+    waiting(true);
+    if (fresh)
       SDL_RenderPresent(renderer.get());
     else
       SDL_Delay(1);
+    waiting(false);
   }
   return 0;
 }
