@@ -19,8 +19,8 @@ struct ScreenshotRequest {
 //           [--input FILE] [--save-dir DIR] [--os ios|android|other]
 //           [--display WxH] [--seed N] [--dump FILE] [--dump-every K]
 //           [--dump-only TYPE] [--screenshot FRAME:FILE.png]...
-// The window takes --room, --room-file, --save-dir, --os, --display, --seed,
-// --record FILE, --fullscreen and --debug.
+// The window takes --room, --room-file, --frames, --input, --save-dir, --os,
+// --display, --seed, --record FILE, --fullscreen and --debug.
 struct CommandLine {
   bool headless = false;
   std::optional<std::string> room;

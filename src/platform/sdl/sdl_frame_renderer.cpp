@@ -37,6 +37,23 @@ SDL_FRect snapped(double left, double top, double right, double bottom) {
                    static_cast<float>(b - t)};
 }
 
+// The same layout with an alpha channel (a window's pixels usually have none).
+std::uint32_t with_alpha(std::uint32_t format) {
+  switch (format) {
+    case SDL_PIXELFORMAT_RGB888:
+    case SDL_PIXELFORMAT_ARGB8888: return SDL_PIXELFORMAT_ARGB8888;
+    case SDL_PIXELFORMAT_BGR888:
+    case SDL_PIXELFORMAT_ABGR8888: return SDL_PIXELFORMAT_ABGR8888;
+    case SDL_PIXELFORMAT_RGBA8888: return SDL_PIXELFORMAT_RGBA8888;
+    case SDL_PIXELFORMAT_BGRA8888: return SDL_PIXELFORMAT_BGRA8888;
+    default: return SDL_PIXELFORMAT_ARGB8888;
+  }
+}
+
+std::uint32_t packed(Color c) {
+  return (static_cast<std::uint32_t>(c.r) << 16) | (static_cast<std::uint32_t>(c.g) << 8) | c.b;
+}
+
 std::vector<std::string> split_lines(const std::string& text) {
   std::vector<std::string> lines(1);
   for (char c : text) {
@@ -57,13 +74,27 @@ SdlFrameRenderer::SdlFrameRenderer(SDL_Renderer* renderer, const SpriteBank& ban
       fonts_(data_dir),
       text_cache_(renderer, kTextCacheLines),
       atlases_(bank.atlas_files.size()),
-      atlas_tried_(bank.atlas_files.size(), false) {}
+      atlas_tried_(bank.atlas_files.size(), false) {
+  // A renderer on a surface (screenshots) draws into ARGB8888; a window's
+  // renderer into the window's own pixels.
+  if (SDL_Window* window = SDL_RenderGetWindow(renderer)) {
+    const std::uint32_t f = SDL_GetWindowPixelFormat(window);
+    if (SDL_BITSPERPIXEL(f) == 32 || SDL_BITSPERPIXEL(f) == 24) {
+      buffer_format_ = f;
+      atlas_format_ = with_alpha(f);
+    }
+  }
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0)
+    prepared_.emplace(renderer, atlas_format_);
+}
 
 void SdlFrameRenderer::drop_textures() {
   text_cache_.clear();
   for (auto& a : atlases_) a.reset();
   std::fill(atlas_tried_.begin(), atlas_tried_.end(), false);
   captures_.clear();
+  if (prepared_) prepared_->clear();
   buffer_.reset();
   buffer_w_ = buffer_h_ = 0;
 }
@@ -81,7 +112,7 @@ SDL_Texture* SdlFrameRenderer::buffer(int w, int h) {
   if (!SDL_RenderTargetSupported(renderer_)) return nullptr;
   if (buffer_ && buffer_w_ == w && buffer_h_ == h) return buffer_.get();
   buffer_.reset(
-      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h));
+      SDL_CreateTexture(renderer_, buffer_format_, SDL_TEXTUREACCESS_TARGET, w, h));
   if (!buffer_) {
     warn_once(std::string("no full-screen buffer, drawing straight to the screen: ") +
               SDL_GetError());
@@ -105,7 +136,11 @@ bool SdlFrameRenderer::render(const Frame& frame, bool even_if_skipped) {
     SDL_RenderCopy(renderer_, buffer_.get(), nullptr, nullptr);
     return true;
   }
-  SDL_Texture* target = frame.use_buffer ? buffer(out_w, out_h) : nullptr;
+  // Drawing in software, the output is a picture in memory that keeps what
+  // was drawn until the next frame draws over it: it is its own buffer, and
+  // copying through another would only cost a full-screen copy a frame.
+  const bool through_buffer = frame.use_buffer && !prepared_;
+  SDL_Texture* target = through_buffer ? buffer(out_w, out_h) : nullptr;
   if (!target) {
     buffer_.reset();  // a stale buffer must never come back on a skipped frame
     buffer_w_ = buffer_h_ = 0;
@@ -116,14 +151,17 @@ bool SdlFrameRenderer::render(const Frame& frame, bool even_if_skipped) {
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_RenderCopy(renderer_, target, nullptr, nullptr);
   }
+  if (prepared_) prepared_->end_frame();
   return true;
 }
 
 void SdlFrameRenderer::draw(const Frame& frame, int out_w, int out_h) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);  // the letterbox bars
   port_ = letterbox_of(frame, out_w, out_h);
+  if (port_.x > 0 || port_.y > 0 || port_.w < out_w || port_.h < out_h) {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);  // the letterbox bars
+  }
   const SDL_Rect clip{port_.x, port_.y, port_.w, port_.h};
   SDL_RenderSetClipRect(renderer_, &clip);
   SDL_SetRenderDrawColor(renderer_, frame.background.r, frame.background.g, frame.background.b,
@@ -176,12 +214,27 @@ SDL_Texture* SdlFrameRenderer::atlas(int index) {
   if (!atlas_tried_[index]) {
     atlas_tried_[index] = true;
     const std::string& file = bank_->atlas_files[index];
-    SurfacePtr image(IMG_Load(file.c_str()));
-    if (!image) {
+    SurfacePtr decoded(IMG_Load(file.c_str()));
+    if (!decoded) {
       warn_once(file + ": cannot load the atlas image: " + IMG_GetError());
       return nullptr;
     }
-    atlases_[index].reset(SDL_CreateTextureFromSurface(renderer_, image.get()));
+    SurfacePtr image(SDL_ConvertSurfaceFormat(decoded.get(), atlas_format_, 0));
+    decoded.reset();
+    if (!image) {
+      warn_once(file + ": cannot convert the atlas image: " + SDL_GetError());
+      return nullptr;
+    }
+    if (prepared_) {
+      // Streaming, so that prepared copies can read its pixels.
+      atlases_[index].reset(SDL_CreateTexture(renderer_, atlas_format_, SDL_TEXTUREACCESS_STREAMING,
+                                              image->w, image->h));
+      if (atlases_[index] &&
+          SDL_UpdateTexture(atlases_[index].get(), nullptr, image->pixels, image->pitch) != 0)
+        atlases_[index].reset();
+    } else {
+      atlases_[index].reset(SDL_CreateTextureFromSurface(renderer_, image.get()));
+    }
     if (!atlases_[index]) {
       warn_once(file + ": cannot make a texture of the atlas: " + SDL_GetError());
       return nullptr;
@@ -218,11 +271,41 @@ void SdlFrameRenderer::draw_sprite(const DrawSpriteCmd& cmd, const Layer& layer)
   const int flip = (flip_x ? SDL_FLIP_HORIZONTAL : 0) | (flip_y ? SDL_FLIP_VERTICAL : 0);
 
   const Color tint = shaded(cmd.tint);
+  // Scaled, mirrored or tinted pieces come from their prepared copies when
+  // drawing in software; turned ones are drawn the ordinary way.
+  if (prepared_ && std::fmod(cmd.angle, 360.0) == 0) {
+    SdlPreparedCopies::Key key;
+    key.atlas = f.atlas;
+    key.src_x = f.x, key.src_y = f.y, key.src_w = f.w, key.src_h = f.h;
+    key.dst_w = static_cast<int>(dst.w), key.dst_h = static_cast<int>(dst.h);
+    key.flip_x = flip_x, key.flip_y = flip_y;
+    key.tint = packed(tint);
+    const bool plain = key.dst_w == f.w && key.dst_h == f.h && !flip_x && !flip_y &&
+                       key.tint == 0xFFFFFF;
+    if (!plain && draw_prepared(key, texture, dst, tint, alpha)) return;
+  }
   SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
   SDL_SetTextureAlphaMod(texture, alpha);
   // SDL turns clockwise on a y-down screen; the game's angles turn the other way.
   SDL_RenderCopyExF(renderer_, texture, &src, &dst, -cmd.angle, &centre,
                     static_cast<SDL_RendererFlip>(flip));
+}
+
+bool SdlFrameRenderer::draw_prepared(const SdlPreparedCopies::Key& key, SDL_Texture* atlas,
+                                     const SDL_FRect& dst, Color tint, std::uint8_t alpha) {
+  const SdlPreparedCopies::Copy* copy = prepared_->find(key, atlas);
+  if (!copy) return false;
+  SDL_Texture* t = copy->texture;
+  // An opaque copy at full opacity is a plain copy of pixels.
+  SDL_SetTextureBlendMode(t, copy->opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  if (copy->tinted)
+    SDL_SetTextureColorMod(t, 255, 255, 255);
+  else
+    SDL_SetTextureColorMod(t, tint.r, tint.g, tint.b);
+  SDL_SetTextureAlphaMod(t, alpha);
+  const SDL_Rect d{static_cast<int>(dst.x), static_cast<int>(dst.y), key.dst_w, key.dst_h};
+  SDL_RenderCopy(renderer_, t, nullptr, &d);
+  return true;
 }
 
 void SdlFrameRenderer::draw_rect(const DrawRectCmd& cmd, const Layer& layer) {

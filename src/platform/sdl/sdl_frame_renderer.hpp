@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "platform/sdl/letterbox.hpp"
 #include "platform/sdl/sdl_font_book.hpp"
 #include "platform/sdl/sdl_handles.hpp"
+#include "platform/sdl/sdl_prepared_copies.hpp"
 #include "platform/sdl/sdl_text_cache.hpp"
 #include "platform/sprite.hpp"
 
@@ -67,12 +69,20 @@ class SdlFrameRenderer {
   void draw_capture(const DrawCaptureCmd& cmd, const Layer& layer);
 
   SDL_Texture* atlas(int index);
+  // Draws a sprite from its prepared copy; false when there is none yet.
+  bool draw_prepared(const SdlPreparedCopies::Key& key, SDL_Texture* atlas, const SDL_FRect& dst,
+                     Color tint, std::uint8_t alpha);
   SDL_Texture* buffer(int w, int h);
   // The colour after the shader, when it is on.
   [[nodiscard]] Color shaded(Color c) const;
 
   SDL_Renderer* renderer_;
   const SpriteBank* bank_;
+  // The output's pixel layout, with alpha: atlases are kept in it, so every
+  // copy onto the screen takes SDL's fastest path.
+  std::uint32_t atlas_format_ = SDL_PIXELFORMAT_ARGB8888;
+  std::uint32_t buffer_format_ = SDL_PIXELFORMAT_ARGB8888;  // the output's own layout
+  std::optional<SdlPreparedCopies> prepared_;  // software drawing only
   SdlFontBook fonts_;
   SdlTextCache text_cache_;
   std::vector<TexturePtr> atlases_;

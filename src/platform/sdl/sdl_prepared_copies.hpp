@@ -1,0 +1,65 @@
+#pragma once
+#include <SDL.h>
+
+#include <compare>
+#include <cstddef>
+#include <map>
+
+#include "platform/sdl/sdl_handles.hpp"
+
+namespace hopland {
+
+// Ready-made copies of atlas pieces for the software renderer, which has no
+// GPU to scale, mirror and tint for free. A piece drawn again and again at
+// the same size, facing and colour (tiles at the display's scale, the
+// backdrop behind the haze, a mirrored walker) is scaled, mirrored and, when
+// it is opaque, tinted once; each frame then copies it pixel for pixel, an
+// opaque one without blending at all. The copy is made exactly as SDL would
+// make it for that one draw (linear scaling, then an exact mirror), so the
+// picture is the same.
+class SdlPreparedCopies {
+ public:
+  struct Key {
+    int atlas = 0;
+    int src_x = 0, src_y = 0, src_w = 0, src_h = 0;
+    int dst_w = 0, dst_h = 0;
+    bool flip_x = false, flip_y = false;
+    std::uint32_t tint = 0xFFFFFF;  // 0xRRGGBB multiplied into an opaque piece
+    auto operator<=>(const Key&) const = default;
+  };
+  struct Copy {
+    SDL_Texture* texture = nullptr;
+    bool opaque = false;  // every pixel opaque: drawn without blending at full opacity
+    bool tinted = false;  // the tint is in its pixels
+  };
+
+  SdlPreparedCopies(SDL_Renderer* renderer, std::uint32_t format)
+      : renderer_(renderer), format_(format) {}
+
+  // The copy for `key`, made from `atlas` when the same piece was asked for
+  // in an earlier frame too; nothing the first time (a piece drawn once, or
+  // at a size that changes every frame, is drawn the ordinary way). The
+  // atlas must be a streaming texture of the renderer's format.
+  [[nodiscard]] const Copy* find(const Key& key, SDL_Texture* atlas);
+  // Ends a frame: copies not drawn for a while are let go.
+  void end_frame();
+  void clear() { copies_.clear(); }
+  [[nodiscard]] std::size_t bytes() const { return bytes_; }
+
+ private:
+  struct Entry {
+    TexturePtr texture;
+    Copy copy;
+    long last_frame = 0;
+    std::size_t bytes = 0;
+  };
+  bool make(const Key& key, SDL_Texture* atlas, Entry& entry);
+
+  SDL_Renderer* renderer_;
+  std::uint32_t format_;
+  std::map<Key, Entry> copies_;
+  long frame_ = 0;
+  std::size_t bytes_ = 0;
+};
+
+}  // namespace hopland
