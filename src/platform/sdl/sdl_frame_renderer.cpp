@@ -73,8 +73,7 @@ SdlFrameRenderer::SdlFrameRenderer(SDL_Renderer* renderer, const SpriteBank& ban
       bank_(&bank),
       fonts_(data_dir),
       text_cache_(renderer, kTextCacheLines),
-      atlases_(bank.atlas_files.size()),
-      atlas_tried_(bank.atlas_files.size(), false) {
+      pages_(renderer, bank, SDL_PIXELFORMAT_ARGB8888, false) {
   // A renderer on a surface (screenshots) draws into ARGB8888; a window's
   // renderer into the window's own pixels.
   if (SDL_Window* window = SDL_RenderGetWindow(renderer)) {
@@ -85,14 +84,16 @@ SdlFrameRenderer::SdlFrameRenderer(SDL_Renderer* renderer, const SpriteBank& ban
     }
   }
   SDL_RendererInfo info{};
-  if (SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0)
-    prepared_.emplace(renderer, atlas_format_);
+  const bool software =
+      SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  if (software) prepared_.emplace(renderer, atlas_format_);
+  // Prepared copies read their pieces back from streaming pages.
+  pages_ = SdlAtlasPages(renderer, bank, atlas_format_, software);
 }
 
 void SdlFrameRenderer::drop_textures() {
   text_cache_.clear();
-  for (auto& a : atlases_) a.reset();
-  std::fill(atlas_tried_.begin(), atlas_tried_.end(), false);
+  pages_.clear();
   captures_.clear();
   if (prepared_) prepared_->clear();
   buffer_.reset();
@@ -152,6 +153,7 @@ bool SdlFrameRenderer::render(const Frame& frame, bool even_if_skipped) {
     SDL_RenderCopy(renderer_, target, nullptr, nullptr);
   }
   if (prepared_) prepared_->end_frame();
+  pages_.end_frame();
   return true;
 }
 
@@ -180,6 +182,8 @@ void SdlFrameRenderer::draw(const Frame& frame, int out_w, int out_h) {
   Layer screen = room;
   screen.origin_x = screen.origin_y = 0;
 
+  pages_.preload(frame, std::max(room.scale_x, room.scale_y),
+                 std::max(screen.scale_x, screen.scale_y));
   shader_on_ = false;
   draw_list(frame.room, room);
   draw_list(frame.screen, screen);
@@ -209,42 +213,6 @@ Color SdlFrameRenderer::shaded(Color c) const {
   return Color{to_byte(c.r * kHazeR), to_byte(c.g * kHazeG), to_byte(c.b * kHazeB)};
 }
 
-SDL_Texture* SdlFrameRenderer::atlas(int index) {
-  if (index < 0 || index >= static_cast<int>(atlases_.size())) return nullptr;
-  if (!atlas_tried_[index]) {
-    atlas_tried_[index] = true;
-    const std::string& file = bank_->atlas_files[index];
-    SurfacePtr decoded(IMG_Load(file.c_str()));
-    if (!decoded) {
-      warn_once(file + ": cannot load the atlas image: " + IMG_GetError());
-      return nullptr;
-    }
-    SurfacePtr image(SDL_ConvertSurfaceFormat(decoded.get(), atlas_format_, 0));
-    decoded.reset();
-    if (!image) {
-      warn_once(file + ": cannot convert the atlas image: " + SDL_GetError());
-      return nullptr;
-    }
-    if (prepared_) {
-      // Streaming, so that prepared copies can read its pixels.
-      atlases_[index].reset(SDL_CreateTexture(renderer_, atlas_format_, SDL_TEXTUREACCESS_STREAMING,
-                                              image->w, image->h));
-      if (atlases_[index] &&
-          SDL_UpdateTexture(atlases_[index].get(), nullptr, image->pixels, image->pitch) != 0)
-        atlases_[index].reset();
-    } else {
-      atlases_[index].reset(SDL_CreateTextureFromSurface(renderer_, image.get()));
-    }
-    if (!atlases_[index]) {
-      warn_once(file + ": cannot make a texture of the atlas: " + SDL_GetError());
-      return nullptr;
-    }
-    SDL_SetTextureBlendMode(atlases_[index].get(), SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(atlases_[index].get(), SDL_ScaleModeLinear);
-  }
-  return atlases_[index].get();
-}
-
 void SdlFrameRenderer::draw_sprite(const DrawSpriteCmd& cmd, const Layer& layer) {
   if (cmd.sprite < 0 || cmd.sprite >= bank_->size()) return;
   const Sprite& sprite = bank_->get(cmd.sprite);
@@ -252,21 +220,22 @@ void SdlFrameRenderer::draw_sprite(const DrawSpriteCmd& cmd, const Layer& layer)
   const std::uint8_t alpha = alpha_byte(cmd.alpha);
   if (count == 0 || alpha == 0 || cmd.xscale == 0 || cmd.yscale == 0) return;
   const SpriteFrame& f = sprite.frames[((cmd.frame % count) + count) % count];
-  SDL_Texture* texture = atlas(f.atlas);
-  if (!texture || f.w <= 0 || f.h <= 0) return;
-
+  if (f.w <= 0 || f.h <= 0) return;
   // A negative scale mirrors the art about its origin: the flipped image is
   // placed so that the origin, seen from the other side, is where it drew.
   const bool flip_x = cmd.xscale < 0, flip_y = cmd.yscale < 0;
   const double ax = std::abs(cmd.xscale) * layer.scale_x;
   const double ay = std::abs(cmd.yscale) * layer.scale_y;
+  const SdlAtlasPages::Page* page = pages_.get(f.atlas, std::max(ax, ay));
+  if (!page) return;
+  SDL_Texture* texture = page->texture;
   const double ox = flip_x ? f.w - sprite.origin_x : sprite.origin_x;
   const double oy = flip_y ? f.h - sprite.origin_y : sprite.origin_y;
   const double px = layer.px(cmd.x), py = layer.py(cmd.y);
   const SDL_FRect dst =
       snapped(px - ox * ax, py - oy * ay, px + (f.w - ox) * ax, py + (f.h - oy) * ay);
   if (dst.w <= 0 || dst.h <= 0) return;
-  const SDL_Rect src{f.x, f.y, f.w, f.h};
+  const SDL_Rect src = page->rect(f);
   const SDL_FPoint centre{static_cast<float>(px - dst.x), static_cast<float>(py - dst.y)};
   const int flip = (flip_x ? SDL_FLIP_HORIZONTAL : 0) | (flip_y ? SDL_FLIP_VERTICAL : 0);
 
@@ -276,11 +245,11 @@ void SdlFrameRenderer::draw_sprite(const DrawSpriteCmd& cmd, const Layer& layer)
   if (prepared_ && std::fmod(cmd.angle, 360.0) == 0) {
     SdlPreparedCopies::Key key;
     key.atlas = f.atlas;
-    key.src_x = f.x, key.src_y = f.y, key.src_w = f.w, key.src_h = f.h;
+    key.src_x = src.x, key.src_y = src.y, key.src_w = src.w, key.src_h = src.h;
     key.dst_w = static_cast<int>(dst.w), key.dst_h = static_cast<int>(dst.h);
     key.flip_x = flip_x, key.flip_y = flip_y;
     key.tint = packed(tint);
-    const bool plain = key.dst_w == f.w && key.dst_h == f.h && !flip_x && !flip_y &&
+    const bool plain = key.dst_w == src.w && key.dst_h == src.h && !flip_x && !flip_y &&
                        key.tint == 0xFFFFFF;
     if (!plain && draw_prepared(key, texture, dst, tint, alpha)) return;
   }

@@ -10,6 +10,7 @@
 
 #include "platform/canvas.hpp"
 #include "platform/sdl/letterbox.hpp"
+#include "platform/sdl/sdl_atlas_pages.hpp"
 #include "platform/sdl/sdl_font_book.hpp"
 #include "platform/sdl/sdl_handles.hpp"
 #include "platform/sdl/sdl_prepared_copies.hpp"
@@ -68,7 +69,6 @@ class SdlFrameRenderer {
   void capture(int slot);
   void draw_capture(const DrawCaptureCmd& cmd, const Layer& layer);
 
-  SDL_Texture* atlas(int index);
   // Draws a sprite from its prepared copy; false when there is none yet.
   bool draw_prepared(const SdlPreparedCopies::Key& key, SDL_Texture* atlas, const SDL_FRect& dst,
                      Color tint, std::uint8_t alpha);
@@ -85,8 +85,7 @@ class SdlFrameRenderer {
   std::optional<SdlPreparedCopies> prepared_;  // software drawing only
   SdlFontBook fonts_;
   SdlTextCache text_cache_;
-  std::vector<TexturePtr> atlases_;
-  std::vector<bool> atlas_tried_;
+  SdlAtlasPages pages_;
   std::map<int, TexturePtr> captures_;
   TexturePtr buffer_;
   int buffer_w_ = 0, buffer_h_ = 0;
