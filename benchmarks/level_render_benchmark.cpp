@@ -34,23 +34,13 @@ void BM_LevelFrame(benchmark::State& state, const std::string& room) {
   state.SetItemsProcessed(state.iterations());
 }
 
-// The session up to about its goal: the busiest stretch of each level.
-void register_levels() {
-  for (const char* room : {"Level19", "Level20", "Level15", "Level7", "Tutorial2"})
-    benchmark::RegisterBenchmark((std::string("BM_LevelFrame/") + room).c_str(), BM_LevelFrame,
-                                 std::string(room))
-        ->Unit(benchmark::kMillisecond)
-        ->Iterations(1800)
-        ->MeasureProcessCPUTime();
-}
-
 }  // namespace
 }  // namespace hopland
 
 int main(int argc, char** argv) {
-  hopland::register_levels();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  using hopland::bench::run_per_level;
+  return run_per_level(
+      argc, argv, "BM_LevelFrame", hopland::BM_LevelFrame, [](benchmark::internal::Benchmark* b) {
+        b->Unit(benchmark::kMillisecond)->Iterations(1800)->MeasureProcessCPUTime();
+      });
 }

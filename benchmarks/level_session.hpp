@@ -1,7 +1,10 @@
 #pragma once
 // A level's recorded session driving the game as the headless runner does,
 // for benchmarks of whole frames.
+#include <benchmark/benchmark.h>
+
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -47,5 +50,21 @@ struct Session {
     clock.advance(1'000'000 / game->room_speed());
   }
 };
+
+// The busiest levels, each with its recorded session.
+inline constexpr const char* kLevels[] = {"Level19", "Level20", "Level15", "Level7", "Tutorial2"};
+
+// Registers `fn` once per level as "<name>/<level>", set up by `configure`,
+// and runs the benchmarks: the whole of a per-level benchmark's main.
+inline int run_per_level(int argc, char** argv, const std::string& name,
+                         void (*fn)(benchmark::State&, const std::string&),
+                         const std::function<void(benchmark::internal::Benchmark*)>& configure) {
+  for (const char* room : kLevels)
+    configure(benchmark::RegisterBenchmark((name + "/" + room).c_str(), fn, std::string(room)));
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
 
 }  // namespace hopland::bench

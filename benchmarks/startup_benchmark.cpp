@@ -23,21 +23,12 @@ void BM_StartToFirstFrame(benchmark::State& state, const std::string& room) {
   }
 }
 
-void register_levels() {
-  for (const char* room : {"Level19", "Level20", "Level15", "Level7", "Tutorial2"})
-    benchmark::RegisterBenchmark((std::string("BM_StartToFirstFrame/") + room).c_str(),
-                                 BM_StartToFirstFrame, std::string(room))
-        ->Unit(benchmark::kMillisecond)
-        ->UseRealTime();
-}
-
 }  // namespace
 }  // namespace hopland
 
 int main(int argc, char** argv) {
-  hopland::register_levels();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  using hopland::bench::run_per_level;
+  return run_per_level(
+      argc, argv, "BM_StartToFirstFrame", hopland::BM_StartToFirstFrame,
+      [](benchmark::internal::Benchmark* b) { b->Unit(benchmark::kMillisecond)->UseRealTime(); });
 }

@@ -39,15 +39,8 @@ class TempDir {
 }  // namespace
 
 int run_headless(const CommandLine& cl, const char* argv0) {
-  std::vector<ScriptEvent> script;
-  if (cl.input) {
-    try {
-      script = load_input_script(*cl.input);
-    } catch (const std::exception& e) {
-      std::cerr << "hopland: " << e.what() << '\n';
-      return 2;
-    }
-  }
+  auto script = load_script_of(cl);
+  if (!script) return 2;
   const auto data_dir = find_data_dir(cl, argv0);
   TempDir temp;
   const std::filesystem::path save_dir = cl.save_dir ? *cl.save_dir : temp.path();
@@ -60,7 +53,7 @@ int run_headless(const CommandLine& cl, const char* argv0) {
   provide_services(game, cl);
   if (!game.start_room(first_room(cl))) return 2;
 
-  ScriptFeed feed(std::move(script), &dialogs);
+  ScriptFeed feed(std::move(*script), &dialogs);
   long frames = 1;
   if (cl.frames) frames = *cl.frames;
   else if (!feed.empty()) frames = feed.length();

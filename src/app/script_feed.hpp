@@ -1,6 +1,8 @@
 #pragma once
+#include <optional>
 #include <vector>
 
+#include "app/command_line.hpp"
 #include "platform/dialogs.hpp"
 #include "platform/game.hpp"
 #include "platform/input_script.hpp"
@@ -31,5 +33,9 @@ class ScriptFeed {
   std::size_t next_ = 0;
   bool told_answers_skipped_ = false;
 };
+
+// The script of --input (an empty one without it); nothing, with the fault
+// printed naming the file and line, when it cannot be read.
+std::optional<std::vector<ScriptEvent>> load_script_of(const CommandLine& cl);
 
 }  // namespace hopland

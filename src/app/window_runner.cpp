@@ -18,15 +18,8 @@ namespace hopland {
 int run_windowed(const CommandLine& cl, const char* argv0) {
   // A recorded session drives the window frame for frame, as it drives the
   // headless runner: for demos and for timing the real renderer.
-  std::vector<ScriptEvent> script;
-  if (cl.input) {
-    try {
-      script = load_input_script(*cl.input);
-    } catch (const std::exception& e) {
-      std::cerr << "hopland: " << e.what() << '\n';
-      return 2;
-    }
-  }
+  auto script = load_script_of(cl);
+  if (!script) return 2;
   const auto data_dir = find_data_dir(cl, argv0);
   std::filesystem::path save_dir = cl.save_dir ? *cl.save_dir : default_save_dir();
   if (save_dir.empty()) save_dir = std::filesystem::current_path();
@@ -48,7 +41,7 @@ int run_windowed(const CommandLine& cl, const char* argv0) {
   options.mapping_file = data_dir / "config" / "gamecontrollerdb.txt";
   options.clock = &clock;
   options.frames = cl.frames;
-  ScriptFeed feed(std::move(script), nullptr);
+  ScriptFeed feed(std::move(*script), nullptr);
   if (!feed.empty()) options.before_frame = [&](long f) { feed.feed(game, f); };
   const int status = run_window(game, game.sprites(), data_dir, options);
   return game.stopped_on_error() ? 2 : status;

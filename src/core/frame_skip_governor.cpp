@@ -83,8 +83,8 @@ void FrameSkipGovernor::measure(std::int64_t now) {
   std::snprintf(cost, sizeof cost, "%.2f", avg * rate / kMicrosPerSecond);
   debug_txt = "FPS/ROOM_SPEED/FPS REAL:#" + std::to_string(static_cast<long>(achieved)) + "/" +
               std::to_string(room().speed) + "/" +
-              std::to_string(static_cast<long>(std::floor(unthrottled))) + "#Cost: " + cost +
-              "/1" + "#SKIP: " + (drawing_enabled == 0 ? "1" : "0");
+              std::to_string(static_cast<long>(std::floor(unthrottled))) + "#Cost: " + cost + "/1" +
+              "#SKIP: " + (drawing_enabled == 0 ? "1" : "0");
 }
 
 // After every other update of the frame, just before the room is drawn.

@@ -80,8 +80,8 @@ struct BusyCase {
   const char* name;
   std::int64_t first_frame_us;  // the room's first frame: its art and music load
   std::int64_t steady_us;
-  std::int64_t jitter_us;       // each later frame is steady ± up to this much
-  bool skips;                   // every other frame is skipped once the window is full
+  std::int64_t jitter_us;  // each later frame is steady ± up to this much
+  bool skips;              // every other frame is skipped once the window is full
 };
 
 class GovernorBusyTime : public Governor, public ::testing::WithParamInterface<BusyCase> {};

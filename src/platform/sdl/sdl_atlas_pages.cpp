@@ -129,7 +129,8 @@ void SdlAtlasPages::note_wanted(std::vector<double>& wanted, const DrawSpriteCmd
   const Sprite& sprite = bank_->get(cmd.sprite);
   const int count = static_cast<int>(sprite.frames.size());
   if (count == 0) return;
-  const SpriteFrame& f = sprite.frames[static_cast<std::size_t>(((cmd.frame % count) + count) % count)];
+  const SpriteFrame& f =
+      sprite.frames[static_cast<std::size_t>(((cmd.frame % count) + count) % count)];
   if (f.atlas < 0 || f.atlas >= static_cast<int>(wanted.size())) return;
   const double scale = std::max(std::abs(cmd.xscale), std::abs(cmd.yscale)) * layer_scale;
   double& w = wanted[static_cast<std::size_t>(f.atlas)];
@@ -149,11 +150,14 @@ void SdlAtlasPages::preload(const Frame& frame, double room_scale, double screen
   };
   std::vector<Job> jobs;
   for (int i = 0; i < static_cast<int>(wanted.size()); ++i) {
-    if (wanted[static_cast<std::size_t>(i)] <= 0 || !needs_load(i, wanted[static_cast<std::size_t>(i)]))
+    if (wanted[static_cast<std::size_t>(i)] <= 0 ||
+        !needs_load(i, wanted[static_cast<std::size_t>(i)]))
       continue;
     const Slot& s = slots_[static_cast<std::size_t>(i)];
-    jobs.push_back({i, std::max(scale_for(wanted[static_cast<std::size_t>(i)]),
-                                s.texture ? s.page.scale : 0.0), {}});
+    jobs.push_back(
+        {i,
+         std::max(scale_for(wanted[static_cast<std::size_t>(i)]), s.texture ? s.page.scale : 0.0),
+         {}});
   }
   if (jobs.empty()) return;
   // Decoding is most of a room's start: spread it over the machine's cores.
@@ -165,8 +169,9 @@ void SdlAtlasPages::preload(const Frame& frame, double room_scale, double screen
   };
   // Two at a time: each holds a full-size picture while it decodes, and
   // more would raise the peak of memory more than they shorten the wait.
-  const std::size_t helpers = std::min<std::size_t>(
-      {jobs.size(), std::max(1u, std::thread::hardware_concurrency()), 2}) - 1;
+  const std::size_t helpers =
+      std::min<std::size_t>({jobs.size(), std::max(1u, std::thread::hardware_concurrency()), 2}) -
+      1;
   std::vector<std::thread> threads;
   for (std::size_t t = 0; t < helpers; ++t) threads.emplace_back(work);
   work();

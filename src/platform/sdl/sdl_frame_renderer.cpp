@@ -41,12 +41,17 @@ SDL_FRect snapped(double left, double top, double right, double bottom) {
 std::uint32_t with_alpha(std::uint32_t format) {
   switch (format) {
     case SDL_PIXELFORMAT_RGB888:
-    case SDL_PIXELFORMAT_ARGB8888: return SDL_PIXELFORMAT_ARGB8888;
+    case SDL_PIXELFORMAT_ARGB8888:
+      return SDL_PIXELFORMAT_ARGB8888;
     case SDL_PIXELFORMAT_BGR888:
-    case SDL_PIXELFORMAT_ABGR8888: return SDL_PIXELFORMAT_ABGR8888;
-    case SDL_PIXELFORMAT_RGBA8888: return SDL_PIXELFORMAT_RGBA8888;
-    case SDL_PIXELFORMAT_BGRA8888: return SDL_PIXELFORMAT_BGRA8888;
-    default: return SDL_PIXELFORMAT_ARGB8888;
+    case SDL_PIXELFORMAT_ABGR8888:
+      return SDL_PIXELFORMAT_ABGR8888;
+    case SDL_PIXELFORMAT_RGBA8888:
+      return SDL_PIXELFORMAT_RGBA8888;
+    case SDL_PIXELFORMAT_BGRA8888:
+      return SDL_PIXELFORMAT_BGRA8888;
+    default:
+      return SDL_PIXELFORMAT_ARGB8888;
   }
 }
 
@@ -112,8 +117,7 @@ Letterbox SdlFrameRenderer::letterbox_of(const Frame& frame, int out_w, int out_
 SDL_Texture* SdlFrameRenderer::buffer(int w, int h) {
   if (!SDL_RenderTargetSupported(renderer_)) return nullptr;
   if (buffer_ && buffer_w_ == w && buffer_h_ == h) return buffer_.get();
-  buffer_.reset(
-      SDL_CreateTexture(renderer_, buffer_format_, SDL_TEXTUREACCESS_TARGET, w, h));
+  buffer_.reset(SDL_CreateTexture(renderer_, buffer_format_, SDL_TEXTUREACCESS_TARGET, w, h));
   if (!buffer_) {
     warn_once(std::string("no full-screen buffer, drawing straight to the screen: ") +
               SDL_GetError());
@@ -249,8 +253,8 @@ void SdlFrameRenderer::draw_sprite(const DrawSpriteCmd& cmd, const Layer& layer)
     key.dst_w = static_cast<int>(dst.w), key.dst_h = static_cast<int>(dst.h);
     key.flip_x = flip_x, key.flip_y = flip_y;
     key.tint = packed(tint);
-    const bool plain = key.dst_w == src.w && key.dst_h == src.h && !flip_x && !flip_y &&
-                       key.tint == 0xFFFFFF;
+    const bool plain =
+        key.dst_w == src.w && key.dst_h == src.h && !flip_x && !flip_y && key.tint == 0xFFFFFF;
     if (!plain && draw_prepared(key, texture, dst, tint, alpha)) return;
   }
   SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
@@ -266,7 +270,8 @@ bool SdlFrameRenderer::draw_prepared(const SdlPreparedCopies::Key& key, SDL_Text
   if (!copy) return false;
   SDL_Texture* t = copy->texture;
   // An opaque copy at full opacity is a plain copy of pixels.
-  SDL_SetTextureBlendMode(t, copy->opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetTextureBlendMode(t,
+                          copy->opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   if (copy->tinted)
     SDL_SetTextureColorMod(t, 255, 255, 255);
   else

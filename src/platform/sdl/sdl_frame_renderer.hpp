@@ -82,7 +82,7 @@ class SdlFrameRenderer {
   // copy onto the screen takes SDL's fastest path.
   std::uint32_t atlas_format_ = SDL_PIXELFORMAT_ARGB8888;
   std::uint32_t buffer_format_ = SDL_PIXELFORMAT_ARGB8888;  // the output's own layout
-  std::optional<SdlPreparedCopies> prepared_;  // software drawing only
+  std::optional<SdlPreparedCopies> prepared_;               // software drawing only
   SdlFontBook fonts_;
   SdlTextCache text_cache_;
   SdlAtlasPages pages_;

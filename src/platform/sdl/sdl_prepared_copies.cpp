@@ -80,7 +80,8 @@ bool SdlPreparedCopies::make(const Key& key, SDL_Texture* atlas, Entry& entry) {
   int pitch = 0;
   const SDL_Rect src_rect{key.src_x, key.src_y, key.src_w, key.src_h};
   if (SDL_LockTexture(atlas, &src_rect, &pixels, &pitch) != 0) return false;
-  SurfacePtr src(SDL_CreateRGBSurfaceWithFormatFrom(pixels, key.src_w, key.src_h, 32, pitch, format_));
+  SurfacePtr src(
+      SDL_CreateRGBSurfaceWithFormatFrom(pixels, key.src_w, key.src_h, 32, pitch, format_));
   SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, key.dst_w, key.dst_h, 32, format_));
   bool ok = src && out;
   if (ok) {

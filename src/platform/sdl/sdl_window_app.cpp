@@ -108,8 +108,10 @@ int run_window(FrameSource& game, const SpriteBank& bank, const std::filesystem:
   // the time its frames keep it busy.
   auto waiting = [&](bool on) {
     if (!options.clock) return;
-    if (on) options.clock->stop();
-    else options.clock->resume();
+    if (on)
+      options.clock->stop();
+    else
+      options.clock->resume();
   };
   FixedStep step(SDL_GetPerformanceFrequency());
   std::uint64_t last = SDL_GetPerformanceCounter();
