@@ -131,7 +131,6 @@ void SaveStore::changed() {
 void SaveStore::close() {
   require_open("close");
   open_ = false;
-  if (dirty_) persist();
 }
 
 std::vector<std::pair<std::string, double>> SaveStore::entries() const {

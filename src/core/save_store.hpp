@@ -21,8 +21,12 @@ namespace hopland {
 //
 // A handler opens the store, reads and writes in program order and closes
 // it before it returns. The file is read once, at the first opening, and
-// kept in memory; a close rewrites it only when a value changed since the
-// last successful write.
+// kept in memory; a later opening sees every earlier write at once.
+//
+// The disk hears of changes in batches, so that a frame of coins never waits
+// for it: a change is written once it has waited a few frames (end_frame),
+// and at once when flush() is called, which the game does at every room
+// change, on pausing, and when the app goes to the background or quits.
 //
 // Phones kill apps, fill up and lose power, so a save is never written in
 // place: "gamedata.ini.tmp" is written, flushed to the device, closed and
@@ -48,8 +52,8 @@ class SaveStore {
  public:
   static constexpr std::string_view kFileName = "gamedata.ini";
   static constexpr std::string_view kSection = "save1";
-  // A failed write is tried again after this many frames, or up to
-  // kMostFramesWaiting while changes keep coming.
+  // A change waits this many frames for others to join it before it is
+  // written, or up to kMostFramesWaiting while changes keep coming.
   static constexpr int kFramesBetweenWrites = 30;
   static constexpr int kMostFramesWaiting = 120;
   static constexpr std::size_t kAsideCopiesKept = 5;
@@ -100,7 +104,8 @@ class SaveStore {
   };
 
   // --- when the disk hears of it ---
-  // Once at the end of every frame: tries a failed write again.
+  // Once at the end of every frame: writes the changes that have waited
+  // long enough, or tries a failed write again.
   void end_frame();
   // Writes every change now. True when the disk holds everything.
   bool flush();

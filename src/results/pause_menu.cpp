@@ -8,6 +8,7 @@
 #include "core/game_state.hpp"
 #include "core/save_access.hpp"
 #include "core/save_keys.hpp"
+#include "core/save_upkeep.hpp"
 #include "platform/audio.hpp"
 #include "platform/room.hpp"
 #include "player/optional_types.hpp"
@@ -57,6 +58,9 @@ bool is_type(const Instance& inst, const std::optional<TypeId>& type) {
 }  // namespace
 
 void PauseMenu::create() {
+  // A paused game is often a game about to be left: what it saved goes to
+  // the disk now.
+  flush_save(game());
   const View& v = room().view;
   xscale = yscale = ControlsFrame::of(v).scale;
   x = v.x + (v.w - kPanelWidth * xscale) / 2;

@@ -125,10 +125,11 @@ int count_clean_steps(const Scenario& scenario) {
   store.open();
   write_new(store);
   store.close();
+  store.flush();
   return files.steps();
 }
 
-TEST(SaveDurability, AFailureAtAnyStepLeavesTheOldOrTheNewSaveAndTheNextCloseSavesIt) {
+TEST(SaveDurability, AFailureAtAnyStepLeavesTheOldOrTheNewSaveAndTheNextTrySavesIt) {
   int cases = 0;
   for (const Scenario& scenario : scenarios()) {
     const int steps = count_clean_steps(scenario);
@@ -151,6 +152,7 @@ TEST(SaveDurability, AFailureAtAnyStepLeavesTheOldOrTheNewSaveAndTheNextCloseSav
         store.open();
         write_new(store);
         store.close();
+        store.flush();
         EXPECT_TRUE(store.has_unsaved_changes()) << what;
         inspect(where, scenario, what);
         // The values are still there, in memory and for the player, and the
@@ -159,12 +161,14 @@ TEST(SaveDurability, AFailureAtAnyStepLeavesTheOldOrTheNewSaveAndTheNextCloseSav
         store.open();
         EXPECT_EQ(store.read_number(save_key::money, 0), 105) << what;
         store.close();
+        store.flush();
         EXPECT_EQ(store.has_unsaved_changes(), from_then_on) << what;
         inspect(where, scenario, what + ", second close");
 
         files.heal();
         store.open();
         store.close();
+        store.flush();
         EXPECT_FALSE(store.has_unsaved_changes()) << what;
         EXPECT_EQ(inspect(where, scenario, what + ", retried"), Found::New) << what;
         EXPECT_FALSE(std::filesystem::exists(where / "gamedata.ini.tmp")) << what;
@@ -188,12 +192,14 @@ TEST(SaveDurability, AnUnreadableSaveIsNotReplacedWhenKeepingItAsideFails) {
     store.open();
     write_new(store);
     store.close();
+    store.flush();
   }
   EXPECT_EQ(read_text(dir.save()), *scenario.old_text);
   EXPECT_FALSE(store.kept_aside());
   files.heal();
   store.open();
   store.close();
+  store.flush();
   EXPECT_EQ(read_text(dir.path() / "gamedata.ini.unreadable-1"), *scenario.old_text);
   EXPECT_EQ(load_values(dir.path()), new_values(scenario));
 }
@@ -232,6 +238,7 @@ TEST(SaveDurability, AKillAtAnyStepOfASaveLeavesTheOldOrTheNewSave) {
         store.open();
         write_new(store);
         store.close();
+        store.flush();
         const char done = store.has_unsaved_changes() ? 'f' : 'd';
         (void)::write(pipe_fds[1], &done, 1);
         ::_exit(0);
@@ -257,6 +264,7 @@ TEST(SaveDurability, AKillAtAnyStepOfASaveLeavesTheOldOrTheNewSave) {
       next_launch.open();
       write_new(next_launch);
       next_launch.close();
+      next_launch.flush();
       EXPECT_FALSE(next_launch.has_unsaved_changes()) << what;
       EXPECT_EQ(inspect(where, scenario, what + ", next launch"), Found::New) << what;
       ++cases;
