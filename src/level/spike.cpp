@@ -19,4 +19,9 @@ void Spike::animation_end() {
   frame = frame_count() - 1;
 }
 
+void Spike::fields(FieldVisitor& v) {
+  Enemy::fields(v);
+  v.field("grav", gravity);
+}
+
 }  // namespace hopland

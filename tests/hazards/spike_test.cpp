@@ -33,6 +33,23 @@ TEST(Spike, FallsUnderItsGravitySwingsOnceAndLeavesFarBelow) {
   EXPECT_EQ(n, 109);
 }
 
+TEST(Spike, PlacedWithoutGravityHangsAndHurtsThePlayerWhoJumpsIntoIt) {
+  LevelWorld w;
+  w.save("hp", 1);
+  // hanging 150 above the head of a player who stands under it
+  w.start({ground(1000), place("Player", 500, 1000),
+           place("Spike", 500, 750, 0, 0, {{"grav", 0.0}})});
+  Instance* s = w.first("Spike");
+  w.frames(60);
+  EXPECT_EQ(s->y, 750) << "it hangs where it was placed";
+  Player* p = w.player();
+  EXPECT_EQ(p->hp, 1) << "standing under it is safe";
+  w.key(Key::Space, true);
+  for (int f = 0; f < 30 && p->damaged == 0; ++f) w.frames(1);
+  EXPECT_EQ(p->hp, 0) << "jumping into it is a hit";
+  EXPECT_EQ(s->y, 750);
+}
+
 TEST(Spike, HitsThePlayerItFallsOnLikeAnEnemy) {
   LevelWorld w;
   w.save("hp", 1);
