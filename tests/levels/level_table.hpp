@@ -56,8 +56,11 @@ inline const std::vector<WorldRow>& world_rows() {
       {5, "Mine", "backdrop_mine", "tiles_mine", {"Rat", "Golem", "Golem2", "Bat", "Bat2", "Miner"},
        {{"Bat", 40}, {"Bat2", 40}}, 9, 170, 40, 240},
       // A placed fireball flies from the start: it needs no ground, only air.
-      {6, "Base", "backdrop_alien", "tiles_alien", {"Warrior", "Warrior2", "AlienFireball"},
-       {{"AlienFireball", 0}}, 8, 150, 40},
+      // Fireballs fly from the start and spikes hang under the ceilings: they
+      // need no ground, only air.
+      {6, "Base", "backdrop_alien", "tiles_alien",
+       {"Warrior", "Warrior2", "AlienFireball", "Spike"}, {{"AlienFireball", 0}, {"Spike", 0}}, 8,
+       150, 40},
   };
   return rows;
 }
@@ -111,6 +114,9 @@ inline const std::vector<LevelRow>& level_rows() {
       {"Level26", 6, 1631, {"Warrior", "Laser", "DeactivateLaser", "MovingPlatformH", "StarBrick"}},
       {"Level27", 6, 1803, {"Warrior", "Warrior2", "AlienFireball", "LaserCrash", "Laser",
                            "DeactivateLaser", "MovingPlatformV", "Spring", "StarBrick"}},
+      {"Level28", 6, 2604, {"Warrior2", "Warrior", "MovingSawH", "MovingSawV", "Instadeath",
+                           "LaserCrash", "Laser", "DeactivateLaser", "AlienFireball", "Brick",
+                           "StarBrick"}},
   };
   return rows;
 }

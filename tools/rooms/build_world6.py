@@ -18,6 +18,8 @@ On top of its characters the alien base uses:
        clears the nearest laser and beam every frame for as long as the
        first remaining one lies less than 1800 units to its right: keep
        the next gate further on than that
+    ^  Spike hanging in the cell, pointing down (placed without gravity,
+       it stays where it is: a stinger stuck under a ceiling)
     I  Instadeath: a row of I cells is one invisible deadly zone
     j  a cell of a beam grill: a short red beam over a deadly zone (a row
        of j and I cells is one zone), so a pit lined with them kills all
@@ -39,9 +41,10 @@ import themed_world  # noqa: E402
 
 TILE = themed_world.TILE
 LASER_ART_HEIGHT = 256  # both laser sprites; a column is stretched to its cells
+SPIKE_POINTING_DOWN = 3  # the last frame of its swing
 
 WALKERS = {"W": "Warrior", "Y": "Warrior2"}
-LETTERS = "aLKkIj"
+LETTERS = "aLKkIj^"
 
 
 def columns(rows, letter, single=None):
@@ -66,8 +69,8 @@ def columns(rows, letter, single=None):
 
 
 def base_objects(rows, room):
-    """The lasers, beams, switches, fireballs and deadly zones, left to right
-    (a switch finds the first laser by creation order)."""
+    """The lasers, beams, switches, fireballs, spikes and deadly zones, left
+    to right (a switch finds the first laser by creation order)."""
     out = []
     for letter, single, type_ in (("L", None, "Laser"), ("K", "j", "LaserCrash")):
         for c, top, n in columns(rows, letter, single):
@@ -82,6 +85,9 @@ def base_objects(rows, room):
                 out.append(room.obj("DeactivateLaser", x, y, TILE, TILE))
             elif ch == "a":
                 out.append(room.obj("AlienFireball", x + TILE // 2, y + TILE // 2))
+            elif ch == "^":
+                out.append(room.obj("Spike", x + TILE // 2, y + TILE // 2, grav=0.0,
+                                    frame=SPIKE_POINTING_DOWN))
             elif ch in "Ij":
                 end = c
                 while end < len(row) and row[end] in "Ij":
