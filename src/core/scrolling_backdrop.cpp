@@ -1,11 +1,16 @@
 #include "core/scrolling_backdrop.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/room_cover.hpp"
 #include "platform/room.hpp"
 
 namespace hopland {
+
+namespace {
+constexpr int kMaxCopies = 1 << 20;
+}  // namespace
 
 void ScrollingBackdrop::create() {
   art_ = sprites().id(room().backdrop);
@@ -19,7 +24,14 @@ void ScrollingBackdrop::draw(Canvas& canvas) {
   const View& v = room().view;
   const double x0 = std::round(v.x * 0.95);
   const double y0 = v.y;
-  for (int n = 0; n * w <= room().width; ++n) canvas.sprite(art_, 0, x0 + n * w, y0);
+  // Copy n stands at x0 + n w for n = 0, 1, ... while n w <= the room's
+  // width; only the copies that reach into the view are drawn (one more on
+  // each side for the art's origin), so a wide room costs no more than a
+  // narrow one.
+  const int last_in_room = floor_to_int(room().width / w, -1, kMaxCopies);
+  const int first = floor_to_int((v.x - x0) / w - 1, 0, kMaxCopies);
+  const int last = std::min(last_in_room, floor_to_int((v.x + v.w - x0) / w + 1, -1, kMaxCopies));
+  for (int n = first; n <= last; ++n) canvas.sprite(art_, 0, x0 + n * w, y0);
 }
 
 }  // namespace hopland

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/save_access.hpp"
+#include "core/save_indices.hpp"
 #include "core/save_keys.hpp"
 #include "platform/room.hpp"
 #include "player/figure_drawing.hpp"
@@ -59,9 +60,9 @@ void Cloud::create() {
 
 void MenuCharacter::create() {
   SaveStore::Opening save(save_store(*this));
-  player = save.read_number(save_key::player, 1);
-  hat = save.read_number(save_key::hat, 0);
-  suit = save.read_number(save_key::suit, 0);
+  player = read_index(save, saved_index::player);
+  hat = read_index(save, saved_index::hat);
+  suit = read_index(save, saved_index::suit);
 }
 
 void MenuCharacter::step() { pose_frame_ = std::fmod(pose_frame_ + kFrameSpeed, kIdleFrames); }

@@ -7,6 +7,7 @@
 
 #include "core/game_state.hpp"
 #include "core/save_access.hpp"
+#include "core/save_indices.hpp"
 #include "core/save_keys.hpp"
 #include "level/pickup_effects.hpp"
 #include "platform/room.hpp"
@@ -97,7 +98,7 @@ void PowerupShoot::create() {
   double bullet = 0;
   {
     SaveStore::Opening save(save_store(*this));
-    bullet = save.read_number(save_key::bullet, 0);
+    bullet = read_index(save, saved_index::bullet);
   }
   const ThrowLook& look = throw_look(bullet);
   const SpriteId shot = sprites().id(look.sprite);

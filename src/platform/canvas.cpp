@@ -7,7 +7,9 @@ namespace hopland {
 void Canvas::sprite(SpriteId sprite, double frame, double x, double y, double xscale,
                     double yscale, double angle, Color tint, double alpha) {
   if (sprite == kNoSprite) return;
-  out_->push_back(DrawSpriteCmd{sprite, static_cast<int>(std::floor(frame)), x, y, xscale, yscale,
+  // a frame index far beyond any sprite's frames (or NaN) must not overflow the cast
+  const int index = floor_to_int(frame, -(1 << 30), 1 << 30);
+  out_->push_back(DrawSpriteCmd{sprite, index, x, y, xscale, yscale,
                                 angle, tint, alpha});
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -26,6 +27,15 @@ bool parse_number(const std::string& s, T& out) {
   return ec == std::errc() && p == end;
 }
 
+// Positions on the display: "nan", "inf" and numbers far off any screen
+// are refused, so nothing downstream meets them.
+constexpr double kMaxCoordinate = 1e6;
+// About nineteen days of play at 60 frames a second.
+constexpr long kMaxFrame = 100'000'000;
+bool parse_coordinate(const std::string& s, double& out) {
+  return parse_number(s, out) && std::isfinite(out) && std::abs(out) <= kMaxCoordinate;
+}
+
 }  // namespace
 
 std::vector<ScriptEvent> parse_input_script(const std::string& text, const std::string& file) {
@@ -43,7 +53,8 @@ std::vector<ScriptEvent> parse_input_script(const std::string& text, const std::
     };
     ScriptEvent e;
     e.line = line_no;
-    if (!parse_number(w[0], e.frame) || e.frame < 0) fail("the line must start with a frame number");
+    if (!parse_number(w[0], e.frame) || e.frame < 0 || e.frame > kMaxFrame)
+      fail("the line must start with a frame number (0 to " + std::to_string(kMaxFrame) + ")");
     if (w.size() < 2) fail("missing event");
     const std::string& what = w[1];
     auto up_down = [&](const std::string& s) {
@@ -63,7 +74,8 @@ std::vector<ScriptEvent> parse_input_script(const std::string& text, const std::
     } else if (what == "pointer") {
       if (w.size() != 5 && w.size() != 6) fail("expected: FRAME pointer X Y down|move|up [ID]");
       e.type = ScriptEvent::Type::Pointer;
-      if (!parse_number(w[2], e.x) || !parse_number(w[3], e.y)) fail("pointer position must be numbers");
+      if (!parse_coordinate(w[2], e.x) || !parse_coordinate(w[3], e.y))
+        fail("pointer position must be numbers within +-1000000");
       if (w[4] == "down") e.down = true;
       else if (w[4] == "up") e.up = true;
       else if (w[4] != "move") fail("expected down, move or up, found '" + w[4] + "'");
@@ -84,7 +96,7 @@ std::vector<ScriptEvent> parse_input_script(const std::string& text, const std::
       } else if (w[3] == "axis") {
         if (w.size() != 5) fail("expected: FRAME pad SLOT axis VALUE");
         e.type = ScriptEvent::Type::PadAxis;
-        if (!parse_number(w[4], e.x) || e.x < -1 || e.x > 1) fail("axis value must be a number from -1 to 1");
+        if (!parse_number(w[4], e.x) || !(e.x >= -1 && e.x <= 1)) fail("axis value must be a number from -1 to 1");
       } else {
         fail("unknown pad event '" + w[3] + "'");
       }

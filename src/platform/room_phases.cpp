@@ -147,18 +147,20 @@ void Room::update_view() {
 namespace {
 void draw_tiles(const TileLayer& layer, const std::vector<SpriteId>& sprites, const Box& view,
                 Canvas& canvas) {
-  if (!layer.visible || layer.columns == 0) return;
-  const int c0 = std::max(0, static_cast<int>(std::floor(view.left / layer.tile_w)));
-  const int r0 = std::max(0, static_cast<int>(std::floor(view.top / layer.tile_h)));
-  const int c1 = std::min(layer.columns - 1, static_cast<int>(std::floor(view.right / layer.tile_w)));
-  const int r1 = std::min(layer.rows - 1, static_cast<int>(std::floor(view.bottom / layer.tile_h)));
+  if (!layer.visible || layer.columns == 0 || layer.tile_w <= 0 || layer.tile_h <= 0) return;
+  // the view may stand anywhere (even NaN): only the tiles inside it are drawn
+  const int c0 = floor_to_int(view.left / layer.tile_w, 0, layer.columns);
+  const int r0 = floor_to_int(view.top / layer.tile_h, 0, layer.rows);
+  const int c1 = floor_to_int(view.right / layer.tile_w, -1, layer.columns - 1);
+  const int r1 = floor_to_int(view.bottom / layer.tile_h, -1, layer.rows - 1);
   for (int r = r0; r <= r1; ++r)
     for (int c = c0; c <= c1; ++c) {
-      const std::size_t cell = static_cast<std::size_t>(r * layer.columns + c);
+      const std::size_t cell = static_cast<std::size_t>(r) * static_cast<std::size_t>(layer.columns) +
+                               static_cast<std::size_t>(c);
       const int s = layer.sprite_of_cell[cell];
       if (s < 0) continue;
       canvas.sprite(sprites[static_cast<std::size_t>(s)], layer.frame_of_cell[cell],
-                    static_cast<double>(c * layer.tile_w), static_cast<double>(r * layer.tile_h));
+                    static_cast<double>(c) * layer.tile_w, static_cast<double>(r) * layer.tile_h);
     }
 }
 }  // namespace

@@ -6,18 +6,17 @@
 namespace hopland {
 
 void SpatialGrid::reset(double room_w, double room_h) {
-  cols_ = std::max(1, static_cast<int>(std::ceil(room_w / kCell)));
-  rows_ = std::max(1, static_cast<int>(std::ceil(room_h / kCell)));
-  cells_.assign(static_cast<std::size_t>(cols_ * rows_), {});
+  // A room larger than the grid files what lies beyond it in the border
+  // cells: slower there, never a grid too big to allocate.
+  cols_ = floor_to_int(std::ceil(room_w / kCell), 1, kMaxSide);
+  rows_ = floor_to_int(std::ceil(room_h / kCell), 1, kMaxSide);
+  cells_.assign(static_cast<std::size_t>(cols_) * static_cast<std::size_t>(rows_), {});
 }
 
 std::array<int, 4> SpatialGrid::range(const Box& box, double margin) const {
-  auto col = [&](double v) {
-    return std::clamp(static_cast<int>(std::floor(v / kCell)), 0, cols_ - 1);
-  };
-  auto row = [&](double v) {
-    return std::clamp(static_cast<int>(std::floor(v / kCell)), 0, rows_ - 1);
-  };
+  // positions may be anywhere, even NaN: they clamp to the border cells
+  auto col = [&](double v) { return floor_to_int(v / kCell, 0, cols_ - 1); };
+  auto row = [&](double v) { return floor_to_int(v / kCell, 0, rows_ - 1); };
   return {col(box.left - margin), row(box.top - margin), col(box.right + margin),
           row(box.bottom + margin)};
 }

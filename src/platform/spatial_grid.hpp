@@ -15,6 +15,7 @@ class Instance;
 class SpatialGrid {
  public:
   static constexpr double kCell = 128;
+  static constexpr int kMaxSide = 1024;  // cells each way: 131072 units
 
   void reset(double room_w, double room_h);
   // Files the instance under the cells its box covers (again, if it moved).

@@ -2,6 +2,7 @@
 
 #include "core/game_state.hpp"
 #include "core/save_access.hpp"
+#include "core/save_indices.hpp"
 #include "core/save_keys.hpp"
 #include "enemies/enemy_signals.hpp"
 #include "platform/audio.hpp"
@@ -20,8 +21,8 @@ constexpr Box kStandInBox{-24, -24, 24, 24};
 void Fireball::create() {
   {
     SaveStore::Opening save(save_store(*this));
-    bullet = save.read_number(save_key::bullet, 0);
-    fire = save.read_number(save_key::fire_upgrade, 0);
+    bullet = read_index(save, saved_index::bullet);
+    fire = read_index(save, saved_index::fire_upgrade);
   }
   audio().play("sfx_laser", false);
   bulletpower = 1 + fire;

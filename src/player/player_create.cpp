@@ -1,6 +1,7 @@
 // The player's creation: where it starts, what it carries from the save and
 // what it is made of.
 #include "core/save_access.hpp"
+#include "core/save_indices.hpp"
 #include "core/save_keys.hpp"
 #include "platform/room.hpp"
 #include "player/optional_types.hpp"
@@ -37,11 +38,11 @@ void Player::load_from_save() {
     save.write_number(save_key::revive, 0);
     set_countdown(kReviveCountdown, 1);
   }
-  player = save.read_number(save_key::player, 1);
-  head_costume = save.read_number(save_key::hat, 0);
-  costume = save.read_number(save_key::suit, 0);
-  jump_upgrade = save.read_number(save_key::jump_upgrade, 0);
-  run_upgrade = save.read_number(save_key::run_upgrade, 0);
+  player = read_index(save, saved_index::player);
+  head_costume = read_index(save, saved_index::hat);
+  costume = read_index(save, saved_index::suit);
+  jump_upgrade = read_index(save, saved_index::jump_upgrade);
+  run_upgrade = read_index(save, saved_index::run_upgrade);
   truehp = save.read_number(save_key::hp, kFirstHp);
   trueshoot = save.read_number(save_key::shoot, kFirstShoot);
 }

@@ -5,6 +5,7 @@
 #include "core/game_state.hpp"
 #include "core/level_numbers.hpp"
 #include "core/save_access.hpp"
+#include "core/save_indices.hpp"
 #include "core/save_keys.hpp"
 #include "level/level_control.hpp"
 #include "platform/audio.hpp"
@@ -33,9 +34,9 @@ class TextFields final : public FieldVisitor {
 
 // The outfit the save holds, for a body with no player to take it from.
 Outfit saved_outfit(const SaveStore::Opening& save) {
-  return {static_cast<int>(save.read_number(save_key::player, 1)),
-          static_cast<int>(save.read_number(save_key::hat, 0)),
-          static_cast<int>(save.read_number(save_key::suit, 0))};
+  return {read_index(save, saved_index::player),
+          read_index(save, saved_index::hat),
+          read_index(save, saved_index::suit)};
 }
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/save_access.hpp"
+#include "core/save_indices.hpp"
 #include "core/save_keys.hpp"
 #include "frontend/button_drawing.hpp"
 #include "platform/audio.hpp"
@@ -33,17 +34,17 @@ void ShopPlayer::create() {
   y += kMoveY;
   frame_speed = 0;
   SaveStore::Opening o(save_store(*this));
-  player = o.read_number(save_key::player, 1);
-  hat = o.read_number(save_key::hat, 0);
-  suit = o.read_number(save_key::suit, 0);
-  bullet = o.read_number(save_key::bullet, 0);
+  player = read_index(o, saved_index::player);
+  hat = read_index(o, saved_index::hat);
+  suit = read_index(o, saved_index::suit);
+  bullet = read_index(o, saved_index::bullet);
 }
 
 void ShopPlayer::refresh() {
   SaveStore::Opening o(save_store(*this));
-  hat = o.read_number(save_key::hat, 0);
-  suit = o.read_number(save_key::suit, 0);
-  bullet = o.read_number(save_key::bullet, 0);
+  hat = read_index(o, saved_index::hat);
+  suit = read_index(o, saved_index::suit);
+  bullet = read_index(o, saved_index::bullet);
 }
 
 void ShopPlayer::choose_character(int character) {

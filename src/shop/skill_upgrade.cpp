@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/save_access.hpp"
+#include "core/save_indices.hpp"
 #include "core/save_keys.hpp"
 #include "platform/room.hpp"
 #include "shop/shop_catalogue.hpp"
@@ -23,7 +24,7 @@ double read_skill_level(const Instance& self, const std::string& text) {
   const auto key = skill_key(text);
   if (!key) return 0;
   SaveStore::Opening o(save_store(self));
-  return o.read_number(*key, 0);
+  return read_index(o, saved_index::skill(*key));
 }
 
 // --- Upgrade ---

@@ -93,6 +93,12 @@ TEST(InputScript, MalformedLinesNameFileAndLine) {
       {"1 pointer a b down", "numbers"},
       {"1 pad 7 connect", "slot"},
       {"1 pad 0 axis 3", "-1 to 1"},
+      {"1 pad 0 axis nan", "-1 to 1"},
+      {"1 pointer nan 5 down", "numbers"},
+      {"1 pointer 5 inf down", "numbers"},
+      {"1 pointer -infinity 5 up", "numbers"},
+      {"1 pointer 1e300 5 move", "numbers"},
+      {"9223372036854775807 key space down", "frame number"},
       {"1 answer maybe", "yes|no"},
       {"1 jump", "unknown event"},
   };

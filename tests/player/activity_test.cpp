@@ -116,6 +116,26 @@ TEST(Revive, WithoutAReviveNothingMovesOrDies) {
   EXPECT_EQ(w.field(*w.first("Enemy"), "death"), 0);
 }
 
+// A save edited by hand (or damaged) holds numbers no table has a row for:
+// an item no shop sells is the default item, a skill level beyond the top
+// is the top.
+TEST(Creation, SavedIndicesOutsideTheirRangesAreTheDefaultItemOrTheNearestLevel) {
+  PlayerWorld w;
+  w.save(save_key::player, 1e300);
+  w.save(save_key::hat, -1e300);
+  w.save(save_key::suit, 2.5);
+  w.save(save_key::run_upgrade, -7);
+  w.save(save_key::jump_upgrade, 1e300);
+  w.start({ground(1000), place("Player", 100, 1000)});
+  Player& p = w.p();
+  EXPECT_EQ(p.player, 1);
+  EXPECT_EQ(p.head_costume, 0);
+  EXPECT_EQ(p.costume, 0);
+  EXPECT_EQ(p.truesp, 7);
+  EXPECT_EQ(p.jumpsp, -29) << "the top jump, not one to the edge of the world";
+  EXPECT_EQ(p.spriteidle, "char1_body_idle");
+}
+
 TEST(Creation, TheSaveGivesCharacterSkillsAndCarriedPower) {
   PlayerWorld w;
   w.save(save_key::player, 3);

@@ -48,6 +48,7 @@ TEST_P(ShotDamage, ComesFromTheFireSkill) {
   LookWorld w;
   ready_to_throw(w, {place("Target", 500, kFloor, 0, 0, {{"hp", 20.0}})}, GetParam().fire);
   ASSERT_GT(throw_and_wait(w), 0);
+  ASSERT_NE(w.first("Target"), nullptr);
   Instance& target = *w.first("Target");
   EXPECT_DOUBLE_EQ(w.field(target, "hp"), 20 - GetParam().power);
   EXPECT_DOUBLE_EQ(w.field(target, "hsp"), 0);
@@ -57,7 +58,9 @@ TEST_P(ShotDamage, ComesFromTheFireSkill) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FireSkills, ShotDamage,
-                         ::testing::Values(DamageCase{0, 1}, DamageCase{3, 4}, DamageCase{6, 7}));
+                         ::testing::Values(DamageCase{0, 1}, DamageCase{3, 4}, DamageCase{6, 7},
+                                           // a save holding levels no shop sells
+                                           DamageCase{1e300, 7}, DamageCase{-1e300, 1}));
 
 TEST(Shot, AnEnemyBehindTheShooterTurnsTheOtherWay) {
   LookWorld w;

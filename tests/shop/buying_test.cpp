@@ -187,6 +187,23 @@ TEST(Preview, AFreshSaveShowsTarboInTheBasicHatAndSuit) {
   EXPECT_EQ(p.y, 254 + ShopPlayer::kMoveY);
 }
 
+// Numbers no item has (a save edited by hand) show the default items, never
+// one that costs.
+TEST(Preview, SavedIndicesOutsideTheirRangesShowTheDefaultItems) {
+  ShopWorld w;
+  w.seed(save_key::player, -1e300);
+  w.seed(save_key::hat, 1e300);
+  w.seed(save_key::suit, 3.75);
+  w.seed(save_key::bullet, 7);
+  w.start();
+  const ShopPlayer& p = w.preview();
+  EXPECT_EQ(p.player, 1);
+  EXPECT_EQ(p.hat, 0);
+  EXPECT_EQ(p.suit, 0);
+  EXPECT_EQ(p.bullet, 0);
+  w.frames(2);  // and it draws
+}
+
 TEST(Preview, ATriedOnHatNotBoughtFallsBackToTheSavedOne) {
   ShopWorld w;
   w.seed(save_key::money, 20000);

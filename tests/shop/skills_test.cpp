@@ -55,6 +55,17 @@ TEST(Skills, TheTopLevelCostsNothingAndTappingChangesNothing) {
   for (int slot = 1; slot <= 3; ++slot) EXPECT_EQ(star_slot_fill(display->level, slot), 2);
 }
 
+// A save edited by hand: a level beyond the top is the top, one below the
+// bottom is the bottom, and neither buys anything or overflows a cast.
+TEST(Skills, LevelsOutsideTheirRangeReadAsTheNearestEnd) {
+  for (const auto& [saved, level] : {std::pair{1e300, 6.0}, std::pair{-1e300, 0.0}, std::pair{2.5, 2.0}}) {
+    Start s(50, saved);
+    Upgrade& jump = s.w.upgrade("JUMP");
+    EXPECT_EQ(jump.level, level) << saved;
+    EXPECT_EQ(jump.price, level == 6 ? 0 : 2 + 2 * level) << saved;
+  }
+}
+
 TEST(Skills, UpgradesTakeTapsOnlyOnTheSkillsPage) {
   ShopWorld w;
   w.seed(save_key::stars, 10);
