@@ -109,8 +109,8 @@ TEST(TouchControls, NewLayoutByDefault) {
     EXPECT_EQ(w.count(t), 1) << t;
   for (const char* t : {"ControllerPad", "KeyA", "KeyB"}) EXPECT_EQ(w.count(t), 0) << t;
   auto at = [&](const char* t) {
-    auto* c = dynamic_cast<ScreenControl*>(w.first(t));
-    return std::pair{c->sx, c->sy};
+    auto& c = test::existing(dynamic_cast<ScreenControl*>(w.first(t)));
+    return std::pair{c.sx, c.sy};
   };
   EXPECT_EQ(at("ButtonLeft"), std::pair(100.0, 620.0));
   EXPECT_EQ(at("ButtonRight"), std::pair(300.0, 620.0));
@@ -132,6 +132,7 @@ TEST(TouchControls, ClassicLayoutFromTheSave) {
   for (const char* t : {"ControllerPad", "KeyA", "KeyB", "Pause"}) EXPECT_EQ(w.count(t), 1) << t;
   EXPECT_EQ(w.count("ButtonLeft"), 0);
   auto* pad = dynamic_cast<ScreenControl*>(w.first("ControllerPad"));
+  ASSERT_NE(pad, nullptr);
   EXPECT_EQ(std::pair(pad->sx, pad->sy), std::pair(225.0, 500.0));
   EXPECT_DOUBLE_EQ(pad->alpha, 0.5);
 }
@@ -271,7 +272,7 @@ TEST(TouchControls, FadeAfterDeathWhileTheAreasStillPress) {
     ++frames;
   }
   ASSERT_EQ(w.player(), nullptr) << "fell out of the level";
-  Instance& left = *w.first("ButtonLeft");
+  Instance& left = test::existing(w.first("ButtonLeft"));
   int until_fade = 0;
   while (w.field(left, "dissapear") == 0 && until_fade < 200) {
     w.frames(1);

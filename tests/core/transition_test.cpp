@@ -110,7 +110,7 @@ TEST(FadeOut, DarkensToTwoAndStaysCoveringTwoViewsFromTheViewCorner) {
                              {test::place("FadeOut", 0, 0), test::place("RoomTitle", 400, 300)}));
   g.room().view.x = 300;
   g.room().view.y = 200;
-  FadeOut& f = *g.room().first_of<FadeOut>();
+  FadeOut& f = test::existing(g.room().first_of<FadeOut>());
   g.frames(100);
   EXPECT_DOUBLE_EQ(f.alpha, 2);
   ASSERT_TRUE(g.room().first_of<FadeOut>());

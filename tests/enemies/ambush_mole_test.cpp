@@ -31,6 +31,7 @@ TEST(Mole, CyclesThroughItsFormsThrowingOneRockFromAbove) {
     const double mx = w.by_id(id)->x, my = w.by_id(id)->y;
     w.frames(1);
     Instance* mole = w.by_id(id);
+    ASSERT_NE(mole, nullptr);
     ASSERT_TRUE(is_mole(mole));
     if (order.empty() || order.back() != mole->type_name()) {
       order.push_back(mole->type_name());

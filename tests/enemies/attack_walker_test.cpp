@@ -81,6 +81,7 @@ TEST_P(OnTouch, TouchingStrikesAtOnceOrTenFramesAfterTheLastContact) {
       {solid(0, kFloor, 3000, 100), place(c.type, 1500, kFloor), place("Onlooker", 1200, kFloor)});
   const InstanceId id = w.get(c.type).id();
   Instance* onlooker = w.first("Onlooker");
+  ASSERT_NE(onlooker, nullptr);
   // Stay on it for 40 frames.
   for (int i = 0; i < 40; ++i) {
     onlooker->x = w.by_id(id)->x;

@@ -34,7 +34,7 @@ TEST(BeeSting, EveryHundredTwentyFramesItStingsAndDropsASpikeAheadAndAbove) {
   Walker& sting = w.get("BeeAttack");
   EXPECT_EQ(sting.frame_speed, 0.3);
   ASSERT_EQ(w.all("Spike").size(), 1u);
-  const Instance& spike = *w.first("Spike");
+  const Instance& spike = test::existing(w.first("Spike"));
   EXPECT_EQ(spike.xstart, sting.x - 40);
   EXPECT_EQ(spike.ystart, sting.y - 20);
   EXPECT_TRUE(sting.is(Kind::Enemy));

@@ -60,6 +60,7 @@ TEST(FlyerClimb, AClimbingFlyerBumpsABlockWithItsHead) {
   w.start({solid(0, kFloor, 3000, 100), place("MarkedBlock", 1400, 536, 640, 64),
            place("Bat", 2000, kFloor - 20), place("Onlooker", 1800, kFloor)});
   Instance* block = w.first("MarkedBlock");
+  ASSERT_NE(block, nullptr);
   for (int i = 0; i < 200 && read_field(*block, "breakbrick").value_or(0) == 0; ++i) w.frames(1);
   EXPECT_EQ(read_field(*block, "breakbrick").value_or(0), 1);
   EXPECT_EQ(w.get("Bat").vsp, 0);

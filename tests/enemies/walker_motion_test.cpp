@@ -184,6 +184,7 @@ TEST(Blocks, AHoppingHeadStrikesTheBlockAbove) {
            place("MarkedBlock", 370, 620), place("Snail", 600, kFloor),
            place("Onlooker", 900, 300)});
   Instance* block = w.first("MarkedBlock");
+  ASSERT_NE(block, nullptr);
   Walker& e = w.walker("Snail");
   bool stopped_under_block = false;
   for (int i = 0; i < 200 && read_field(*block, "breakbrick") == 0.0; ++i) {
@@ -212,7 +213,7 @@ TEST(Blocks, AWalkerOnAStruckBlockIsThrownUp) {
   w.frames(2);
   ASSERT_EQ(e.grounded, 1);
   const double y = e.y;
-  write_field(*w.first("MarkedBlock"), "breakbrick", 1);  // as the player's head does
+  write_field(test::existing(w.first("MarkedBlock")), "breakbrick", 1);  // as the player's head does
   w.frames(1);
   EXPECT_DOUBLE_EQ(e.vsp, -5 + 0.8);
   EXPECT_DOUBLE_EQ(e.y, y - 4.2);
@@ -254,7 +255,7 @@ TEST(Freeze, FarFromThePlayerAWalkerWaitsAndCoastsToAStop) {
   EXPECT_EQ(e.x, 1500) << "more than 1000 units from the player's box";
   // Near enough, it walks at once; when the player vanishes it coasts.
   w.first("Onlooker")->x = 1500 + 22 + 16 + 900;
-  w.room().moved(*w.first("Onlooker"));
+  w.room().moved(test::existing(w.first("Onlooker")));
   w.frames(40);
   EXPECT_NEAR(e.hsp, -2, 1e-9);
   w.first("Onlooker")->remove();

@@ -146,6 +146,7 @@ TEST(PromoLogoButton, ShowsOneOfFivePicturesAndStandsStill) {
     w.t().clock().advance(run * 7919);
     w.start("MenuRoom", {place("PromoLogoButton", 300, 200)});
     auto* b = w.room().first_of<PromoLogoButton>();
+    ASSERT_NE(b, nullptr);
     EXPECT_EQ(b->frame_speed, 0);
     const int f = static_cast<int>(b->frame);
     EXPECT_GE(f, 0);

@@ -33,6 +33,7 @@ TEST(Title, StartsAboveTheRoomWithTheCameraAScreenHigher) {
   MenuRoomWorld w;
   w.start("MenuRoom", {place("Title", 123, 118)});
   const Title* t = w.room().first_of<Title>();
+  ASSERT_NE(t, nullptr);
   EXPECT_DOUBLE_EQ(t->x, 480) << "centred in the view";
   EXPECT_DOUBLE_EQ(t->target_y, 118);
   EXPECT_DOUBLE_EQ(t->y, -0.3 * 540);
@@ -47,6 +48,7 @@ TEST(Title, TitleAndCameraSnapOntoTheirPlaces) {
   MenuRoomWorld w;
   w.start("MenuRoom", {place("Title", 480, 118)});
   const Title* t = w.room().first_of<Title>();
+  ASSERT_NE(t, nullptr);
   w.frames(300);
   EXPECT_EQ(t->y, 118);
   EXPECT_EQ(w.room().view.y, 0);
@@ -69,6 +71,7 @@ TEST(Title, PlaysThenRestsOnItsFirstPictureForThreeSeconds) {
   l.view.h = 540;
   g.start(l);
   Title* t = g.room().first_of<Title>();
+  ASSERT_NE(t, nullptr);
   EXPECT_DOUBLE_EQ(t->frame_speed, 0.5);
   // four pictures at half a picture a frame: the animation ends in frame 8
   int ended_at = -1;
@@ -120,6 +123,7 @@ TEST(MenuCharacter, WearsWhatTheSaveHolds) {
   }
   w.start("MenuRoom", {place("MenuCharacter", 100, 448)});
   const MenuCharacter* c = w.room().first_of<MenuCharacter>();
+  ASSERT_NE(c, nullptr);
   EXPECT_EQ(c->player, 3);
   EXPECT_EQ(c->hat, 2);
   EXPECT_EQ(c->suit, 4);

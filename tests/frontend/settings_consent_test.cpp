@@ -97,6 +97,7 @@ TEST(ConsentDialog, RoomFreezesUnderTheDialogAndGoesOnAfterTheChoice) {
   start_menu(w);
   w.frames(30);
   Title* title = w.room().first_of<Title>();
+  ASSERT_NE(title, nullptr);
   // the frame the dialog opens it keeps the screen; from the next one on the
   // room stands still
   w.frames(1);

@@ -55,6 +55,7 @@ TEST(DeactivateLaser, ClearsOneOfEachKindAFrameNearestFirstAndShowsItIsPressed) 
            place("Laser", 1300, 744), place("LaserCrash", 1100, 744), place("LaserCrash", 800, 744),
            place("DeactivateLaser", 300, 936), place("Player", 100, 1000)});
   Instance* sw = w.first("DeactivateLaser");
+  ASSERT_NE(sw, nullptr);
   w.frames(3);
   EXPECT_EQ(sw->frame, 0);
   EXPECT_EQ(sw->frame_speed, 0);
@@ -82,6 +83,7 @@ TEST(Laser, IsAWallOfLightUntilTheSwitchClearsIt) {
   LevelWorld w;
   w.start({ground(1000), place("Laser", 900, 744), place("Player", 400, 1000)});
   Player* p = w.player();
+  ASSERT_NE(p, nullptr);
   EXPECT_EQ(w.first("Laser")->frame_speed, 0.3);
   w.key(Key::Right, true);
   w.frames(120);

@@ -23,6 +23,7 @@ TEST_P(PlatformStart, MovesItsWayAndIsDrawnAtAThirdOfItsArt) {
   LevelWorld w;
   w.start({place(GetParam().type, 400, 400)});
   Instance* p = w.first(GetParam().type);
+  ASSERT_NE(p, nullptr);
   EXPECT_EQ(w.field(*p, "spd"), 2);
   EXPECT_EQ(w.field(*p, "xmov"), GetParam().xmov);
   EXPECT_EQ(w.field(*p, "ymov"), GetParam().ymov);
@@ -65,6 +66,7 @@ TEST(MovingPlatform, ShuttlesBetweenMarkersAndTerrainForEver) {
   Instance* a = hs[0];
   Instance* b = hs[1];
   Instance* c = w.first("MovingPlatformV");
+  ASSERT_NE(c, nullptr);
   Track ta, tb, tc;
   double da = 2, db = 2, dc = 2;
   for (int f = 0; f < 1500; ++f) {
@@ -113,7 +115,9 @@ TEST_P(Riding, TheHorizontalPlatformCarriesThePlayerThroughItsTurns) {
                        place("Turnaround", 800, 600)},
                       place("Player", 496, 600), GetParam()));
   Player* p = w.player();
+  ASSERT_NE(p, nullptr);
   Instance* plat = w.first("MovingPlatformH");
+  ASSERT_NE(plat, nullptr);
   w.frames(1);
   ASSERT_EQ(p->grounded, 1);
   const double offset = p->x - plat->x;
@@ -136,7 +140,9 @@ TEST_P(Riding, TheVerticalPlatformCarriesThePlayerWithoutGravityThroughItsTurns)
                        place("Turnaround", 400, 800)},
                       place("Player", 496, 500), GetParam()));
   Player* p = w.player();
+  ASSERT_NE(p, nullptr);
   Instance* plat = w.first("MovingPlatformV");
+  ASSERT_NE(plat, nullptr);
   w.frames(1);
   EXPECT_EQ(p->grav, 0);
   // A platform that moves before the player has left its top 2 units below

@@ -20,6 +20,7 @@ TEST(MovingSaw, TurnsOnlyAtMarkersAndCutsThroughTerrain) {
   ASSERT_TRUE(w.game().errors().empty());
   Instance* h = w.first("MovingSawH");
   Instance* v = w.first("MovingSawV");
+  ASSERT_NE(v, nullptr);
   ASSERT_TRUE(h && v);
   double hlo = 1e9, hhi = -1e9, vlo = 1e9, vhi = -1e9;
   int in_wall = 0, in_floor = 0;
@@ -48,6 +49,7 @@ TEST(MovingSaw, SpinsFiveDegreesAFrameAndSwapsItsOutlineEveryFrame) {
   LevelWorld w;
   w.start({place("MovingSawH", 500, 500)});
   Instance* s = w.first("MovingSawH");
+  ASSERT_NE(s, nullptr);
   EXPECT_EQ(w.field(*s, "spd"), 4);
   EXPECT_EQ(w.field(*s, "xmov"), 4);
   Box before = s->box();
@@ -122,6 +124,7 @@ TEST_P(KillsThePlayer, BigAndInvincibleOrNot) {
     w.start({ground(1000), place("Player", 300, 1000),
              place(GetParam().type, 600, GetParam().y, GetParam().w, GetParam().h, still)});
     Player* p = w.player();
+    ASSERT_NE(p, nullptr);
     ASSERT_EQ(p->hp, 1);
     if (tough) {
       p->invincible = 1;

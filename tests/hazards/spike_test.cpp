@@ -12,6 +12,7 @@ TEST(Spike, FallsUnderItsGravitySwingsOnceAndLeavesFarBelow) {
   LevelWorld w;
   w.start({place("Spike", 500, 100), place("Player", 3000, 600)}, "Tutorial1", 4000, 4000);
   Instance* s = w.first("Spike");
+  ASSERT_NE(s, nullptr);
   EXPECT_EQ(w.field(*s, "hp"), 1);
   ASSERT_TRUE(s->is(Kind::Enemy));
   w.frames(20);
@@ -55,6 +56,7 @@ TEST(Spike, HitsThePlayerItFallsOnLikeAnEnemy) {
   w.save("hp", 1);
   w.start({ground(1000), place("Player", 500, 1000), place("Spike", 500, 700)});
   Player* p = w.player();
+  ASSERT_NE(p, nullptr);
   ASSERT_EQ(p->hp, 1);
   for (int f = 0; f < 60 && p->damaged == 0; ++f) w.frames(1);
   EXPECT_EQ(p->hp, 0);
@@ -69,7 +71,7 @@ TEST(Spike, IsGoneWhenStompedShotOrCut) {
   for (const Case c : {Case{"death", 1}, Case{"dead", 1}, Case{"hp", 0}}) {
     LevelWorld w;
     w.start({place("Spike", 500, 100), place("Player", 3000, 600)});
-    write_field(*w.first("Spike"), c.field, c.value);
+    write_field(test::existing(w.first("Spike")), c.field, c.value);
     w.frames(1);
     EXPECT_TRUE(w.all("Spike").empty()) << c.field;
   }
@@ -80,6 +82,7 @@ TEST(Spike, AStompFromAboveScores) {
   // the player drops from above onto a spike that stands still in the air
   w.start({place("Player", 500, 500), place("Spike", 500, 650)});
   Instance* s = w.first("Spike");
+  ASSERT_NE(s, nullptr);
   s->gravity = 0;
   for (int f = 0; f < 60 && !w.all("Spike").empty(); ++f) w.frames(1);
   EXPECT_TRUE(w.all("Spike").empty());

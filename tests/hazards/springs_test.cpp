@@ -11,6 +11,7 @@ TEST(Spring, RestsAtItsFirstFrameAtHalfScale) {
   LevelWorld w;
   w.start({ground(1000), place("Spring", 168, 936)});
   Instance* s = w.first("Spring");
+  ASSERT_NE(s, nullptr);
   w.frames(30);
   EXPECT_EQ(s->frame, 0);
   EXPECT_EQ(s->frame_speed, 0);
@@ -23,7 +24,9 @@ TEST(Spring, APlayerLandingOnItIsLaunchedAndTheSpringBouncesOnce) {
   LevelWorld w;
   w.start({ground(1000), place("Spring", 168, 936), place("Player", 200, 700)});
   Instance* s = w.first("Spring");
+  ASSERT_NE(s, nullptr);
   Player* p = w.player();
+  ASSERT_NE(p, nullptr);
   int f = 0;
   for (; f < 120 && p->thrown == 0; ++f) w.frames(1);
   ASSERT_EQ(p->thrown, 1) << "launched";

@@ -51,7 +51,7 @@ TEST_F(Blocks, CoinBlockGivesOneCoinPopAndAMuteBounce) {
   EXPECT_EQ(world.saved(save_key::money), 5);
   EXPECT_TRUE(world.all("CoinBlock").empty());
   ASSERT_EQ(world.all("EmptyBlock").size(), 1u);
-  Instance& empty = *world.first("EmptyBlock");
+  Instance& empty = test::existing(world.first("EmptyBlock"));
   EXPECT_EQ(empty.x, 468);
   EXPECT_EQ(empty.y, kBlockY);
   EXPECT_EQ(world.field(empty, "breakbrick"), 0) << "the bounce is over";
@@ -115,7 +115,7 @@ TEST_P(Releases, ReleaseOneItemAndRestAsAnEmptyBlock) {
     EXPECT_DOUBLE_EQ(item.y, by + c.dy + 30);
   }
   ASSERT_EQ(world.all("EmptyBlock").size(), 1u);
-  Instance& empty = *world.first("EmptyBlock");
+  Instance& empty = test::existing(world.first("EmptyBlock"));
   EXPECT_EQ(world.field(empty, "breakbrick"), 0) << "at rest, no bounce";
   // Struck again it only bounces.
   world.frames(2);
@@ -155,7 +155,7 @@ TEST_F(Blocks, HardBrickStruckWhileSmallBreaksTheFrameAfterTheCandy) {
   world.save(save_key::hp, 0);
   world.start({ground(kGround), place("HardBrick", 1400, kBlockY), place("Player", 500, kGround)});
   world.frames(1);
-  Instance& brick = *world.first("HardBrick");
+  Instance& brick = test::existing(world.first("HardBrick"));
   world.strike(brick);
   world.frames(30);
   ASSERT_EQ(world.all("HardBrick").size(), 1u) << "a small player cannot break it";
@@ -219,13 +219,13 @@ TEST_F(Blocks, FallingBrickGivesWayOnlyUnderTheRightHalfOfItsTop) {
   // Left half: the player stands on it and nothing happens.
   world.start({place("FallingBrick", 500, 1000), place("Player", 510, 1000)});
   world.frames(30);
-  Instance& brick = *world.first("FallingBrick");
+  Instance& brick = test::existing(world.first("FallingBrick"));
   EXPECT_EQ(brick.y, 1000);
   EXPECT_EQ(brick.gravity, 0);
   // Right half: it starts to fall, slowly.
   world.start({place("FallingBrick", 500, 1000), place("Player", 550, 1000)});
   world.frames(1);
-  Instance& falling = *world.first("FallingBrick");
+  Instance& falling = test::existing(world.first("FallingBrick"));
   EXPECT_EQ(falling.gravity, 0.1);
   world.frames(20);
   EXPECT_GT(falling.y, 1000);

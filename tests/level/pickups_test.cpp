@@ -101,7 +101,7 @@ TEST_F(Pickups, CandyMakesASmallPlayerBigAndBurstsAloneWhereItWas) {
   EXPECT_EQ(game_state().score, 1000);
   EXPECT_EQ(world.audio().take(), (std::vector<std::string>{"stop sfx_coin", "play sfx_coin"}));
   ASSERT_EQ(world.all("CandyExplosion").size(), 1u);
-  const Instance& burst = *world.first("CandyExplosion");
+  const Instance& burst = test::existing(world.first("CandyExplosion"));
   EXPECT_EQ(burst.id(), candy);
   const double bx = burst.x;
   world.frames(5);
@@ -116,7 +116,7 @@ TEST_F(Pickups, CandyMakesASmallPlayerBigAndBurstsAloneWhereItWas) {
 TEST_F(Pickups, CandySlidesRightThroughWallsAndFallsToTheGround) {
   world.start({ground(kGround), place("Solid", 700, kGround - 300, 64, 300),
                place("PowerUp", 500, kGround - 200)});
-  Instance& candy = *world.first("PowerUp");
+  Instance& candy = test::existing(world.first("PowerUp"));
   world.frames(60);
   EXPECT_DOUBLE_EQ(candy.x, 500 + 60 * 3.5) << "never stopped by the wall";
   EXPECT_EQ(candy.speed_y, 0);
@@ -161,10 +161,10 @@ TEST_F(Pickups, StarGivesInvincibilityFor900Frames) {
 TEST_F(Pickups, AMissedStarFallsOutOfTheRoom) {
   start({place("StarBrick", 2000, kGround - 214)});
   world.frames(1);
-  world.strike(*world.first("StarBrick"));
+  world.strike(test::existing(world.first("StarBrick")));
   world.frames(1);
   ASSERT_EQ(world.all("Star").size(), 1u);
-  Instance& star = *world.first("Star");
+  Instance& star = test::existing(world.first("Star"));
   EXPECT_EQ(star.xscale, 0.75);
   double lowest = star.y;
   for (int f = 0; f < 600 && !world.all("Star").empty(); ++f) {
@@ -191,6 +191,7 @@ TEST_F(Pickups, ExtraLifeRaisesTheLivesPastTwoForThisLevelOnly) {
   const auto log = world.audio().take();
   EXPECT_NE(std::find(log.begin(), log.end(), "play sfx_1up"), log.end());
   auto* control = world.room().first_of<LevelControl>();
+  ASSERT_NE(control, nullptr);
   EXPECT_EQ(control->hud_texts().left, "Lives: 3");
   // The goal stores the 3 lives; the next level starts with 2.
   world.save(save_key::lives, game_state().lives);
@@ -200,7 +201,7 @@ TEST_F(Pickups, ExtraLifeRaisesTheLivesPastTwoForThisLevelOnly) {
 
 TEST_F(Pickups, ExtraLifeSlidesAndStandsOnGroundJustBelow) {
   world.start({ground(kGround), place("ExtraLife", 500, kGround - 100)});
-  Instance& life = *world.first("ExtraLife");
+  Instance& life = test::existing(world.first("ExtraLife"));
   world.frames(40);
   EXPECT_DOUBLE_EQ(life.x, 500 + 40 * 3.5);
   EXPECT_EQ(life.gravity, 0);
@@ -219,9 +220,9 @@ TEST_P(ThrowingLooks, ThrowingPowerShowsTheChosenShot) {
   world.save(save_key::bullet, GetParam().bullet);
   start({place("ShootBrick", 800, kGround - 214)});
   world.frames(1);
-  world.strike(*world.first("ShootBrick"));
+  world.strike(test::existing(world.first("ShootBrick")));
   world.frames(1);
-  Instance& badge = *world.first("PowerupShoot");
+  Instance& badge = test::existing(world.first("PowerupShoot"));
   EXPECT_EQ(badge.sprite, world.game().sprites().id(GetParam().sprite));
   EXPECT_EQ(badge.xscale, GetParam().scale);
   EXPECT_EQ(badge.yscale, GetParam().scale);

@@ -87,7 +87,7 @@ TEST_F(FrameLoopTest, InstanceCreatedDuringStepActsFromTheNextPhase) {
 
 TEST_F(FrameLoopTest, CountdownSetToZeroNeverFiresAndOneFiresNextFrame) {
   game.start(test::layout(640, 480, {test::place("Recorder", 0, 0)}));
-  Instance& r = *game.room().everything()[0];
+  Instance& r = *game.room().everything().at(0);
   r.set_countdown(0, 0);
   r.set_countdown(1, 1);
   r.set_countdown(11, 3);
@@ -101,7 +101,7 @@ TEST_F(FrameLoopTest, CountdownSetToZeroNeverFiresAndOneFiresNextFrame) {
 
 TEST_F(FrameLoopTest, SwitchedOffInstanceNeitherActsDrawsNorCountsDown) {
   game.start(test::layout(640, 480, {test::place("Recorder", 0, 0)}));
-  Instance& r = *game.room().everything()[0];
+  Instance& r = *game.room().everything().at(0);
   r.set_countdown(0, 2);
   game.room().deactivate_all();
   log_.clear();
@@ -134,7 +134,7 @@ TEST_F(FrameLoopTest, FractionalAnimationSpeedWrapsAndSignalsTheEnd) {
   test::TestGame g([](TypeRegistry& t) { t.add<Recorder>("Recorder", std::nullopt, std::nullopt, "four"); },
                    bank);
   g.start(test::layout(640, 480, {test::place("Recorder", 0, 0)}));
-  Instance& r = *g.room().everything()[0];
+  Instance& r = *g.room().everything().at(0);
   r.frame_speed = 0.25;
   log_.clear();
   g.frames(15);

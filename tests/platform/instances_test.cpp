@@ -73,7 +73,7 @@ void register_types(TypeRegistry& t) {
 TEST(TypeChange, KeepsPlaceFacingScaleSharedFieldsAndRunsTheNewCreation) {
   test::TestGame g(register_types);
   g.start(test::layout(1000, 1000, {test::place("Walker", 100, 200)}));
-  auto& w = static_cast<Walker&>(*g.room().everything()[0]);
+  auto& w = static_cast<Walker&>(*g.room().everything().at(0));
   w.hp = 2;
   w.gotodir = -1;
   w.xscale = -0.5;

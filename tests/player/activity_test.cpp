@@ -103,7 +103,7 @@ TEST(Revive, WithoutACheckpointThePlayerStaysWhereTheLayoutPutIt) {
   EXPECT_DOUBLE_EQ(w.p().x, 100);
   static_cast<StubEnemy*>(w.first("Enemy"))->stay = 1;
   w.frames(1);
-  EXPECT_EQ(w.field(*w.first("Enemy"), "death"), 1);
+  EXPECT_EQ(w.field(test::existing(w.first("Enemy")), "death"), 1);
 }
 
 TEST(Revive, WithoutAReviveNothingMovesOrDies) {
@@ -113,7 +113,7 @@ TEST(Revive, WithoutAReviveNothingMovesOrDies) {
            place("Enemy", 1000, 1000)});
   w.frames(2);
   EXPECT_DOUBLE_EQ(w.p().x, 100);
-  EXPECT_EQ(w.field(*w.first("Enemy"), "death"), 0);
+  EXPECT_EQ(w.field(test::existing(w.first("Enemy")), "death"), 0);
 }
 
 // A save edited by hand (or damaged) holds numbers no table has a row for:

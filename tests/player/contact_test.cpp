@@ -79,7 +79,7 @@ TEST(Stomp, APiranhaInTheRoomLetsARisingPlayerStomp) {
            place("Piranha", 3000, 1000)});
   static_cast<test::StubEnemy*>(w.first("Enemy"))->stay = 1;
   w.tap(Key::Space);  // rising at once; the enemy below the feet overlaps
-  EXPECT_EQ(w.field(*w.first("Enemy"), "death"), 1);
+  EXPECT_EQ(w.field(test::existing(w.first("Enemy")), "death"), 1);
   EXPECT_EQ(game_state().score, 200);
   EXPECT_EQ(w.p().damaged, 0);
 }
@@ -125,6 +125,7 @@ TEST(Spring, LaunchesAndRefillsTheAirJump) {
   ASSERT_EQ(w.p().jumps_used, 0);
   w.sounds();
   Instance* spring = w.first("Spring");
+  ASSERT_NE(spring, nullptr);
   for (int f = 0; f < 120 && w.p().thrown == 0; ++f) w.frames(1);
   EXPECT_EQ(w.p().thrown, 1);
   EXPECT_NEAR(w.p().vsp, -37.5 + 1.4, 1e-9);
@@ -133,11 +134,34 @@ TEST(Spring, LaunchesAndRefillsTheAirJump) {
   EXPECT_EQ(w.sounds(), std::vector<std::string>{"sfx_spring"});
 }
 
+// A spring in mid-air: the player falls onto it with the air jump spent and
+// never touches the ground, so only the spring can give the air jump back.
+TEST(Spring, MetInMidAirItRefillsTheSpentAirJump) {
+  PlayerWorld w;
+  w.start({ground(2000), place("Player", 200, 400), place("Spring", 200, 800)});
+  w.tap(Key::Space);
+  ASSERT_EQ(w.p().jumps_used, 0) << "the air jump is spent";
+  int f = 0;
+  for (; f < 120 && w.p().thrown == 0; ++f) {
+    w.frames(1);
+    ASSERT_EQ(w.p().grounded, 0) << "it never lands on the ground";
+  }
+  ASSERT_EQ(w.p().thrown, 1) << "the spring launched it";
+  EXPECT_EQ(w.p().jumps_used, 1);
+  // and the air jump works again: at the top of the launch, space jumps
+  for (f = 0; f < 120 && w.p().vsp < 0; ++f) w.frames(1);
+  ASSERT_GE(w.p().vsp, 0);
+  w.tap(Key::Space);
+  EXPECT_LT(w.p().vsp, 0) << "a second jump in the air";
+  EXPECT_EQ(w.p().jumps_used, 0);
+}
+
 TEST(Blocks, AHeadBumpStrikesTheBlockAndStopsTheRise) {
   PlayerWorld w;
   // the block's bottom is 150 above the feet; the player is 100 tall
   w.start({ground(1000), place("Player", 200, 1000), place("Block", 168, 786, 64, 64)});
   Instance* block = w.first("Block");
+  ASSERT_NE(block, nullptr);
   w.key(Key::Space, true);
   double top = 1e9;
   for (int f = 0; f < 20; ++f) {
@@ -182,6 +206,7 @@ TEST(Platforms, AVerticalPlatformCarriesThePlayerWithoutGravity) {
   EXPECT_EQ(w.p().grav, 0);
   EXPECT_DOUBLE_EQ(w.p().speed_y, 2);
   const Instance* plat = w.first("MovingPlatformV");
+  ASSERT_NE(plat, nullptr);
   const double gap = w.p().y - plat->y;
   for (int f = 0; f < 20; ++f) {
     w.frames(1);

@@ -48,8 +48,7 @@ TEST_P(ShotDamage, ComesFromTheFireSkill) {
   LookWorld w;
   ready_to_throw(w, {place("Target", 500, kFloor, 0, 0, {{"hp", 20.0}})}, GetParam().fire);
   ASSERT_GT(throw_and_wait(w), 0);
-  ASSERT_NE(w.first("Target"), nullptr);
-  Instance& target = *w.first("Target");
+  Instance& target = test::existing(w.first("Target"));
   EXPECT_DOUBLE_EQ(w.field(target, "hp"), 20 - GetParam().power);
   EXPECT_DOUBLE_EQ(w.field(target, "hsp"), 0);
   EXPECT_DOUBLE_EQ(w.field(target, "vsp"), -2);
@@ -68,7 +67,7 @@ TEST(Shot, AnEnemyBehindTheShooterTurnsTheOtherWay) {
   w.p().dir = 0;
   w.frames(1);
   ASSERT_GT(throw_and_wait(w), 0);
-  EXPECT_DOUBLE_EQ(w.field(*w.first("Target"), "gotodir"), 1);
+  EXPECT_DOUBLE_EQ(w.field(test::existing(w.first("Target")), "gotodir"), 1);
 }
 
 // A snail has one hit point and dies of the shot; a skeleton has ten and
@@ -122,7 +121,7 @@ TEST(Shot, TerrainStopsItWithASparkAndShieldsWhatIsBehind) {
   EXPECT_LT(frames, 40);
   ASSERT_EQ(w.all("HitSpark").size(), 1u);
   EXPECT_LT(w.first("HitSpark")->x, 520);
-  EXPECT_DOUBLE_EQ(w.field(*w.first("Target"), "hp"), 3);
+  EXPECT_DOUBLE_EQ(w.field(test::existing(w.first("Target")), "hp"), 3);
   EXPECT_EQ(game_state().score, 0);
 }
 

@@ -269,10 +269,12 @@ TEST(GoalCompletion, TheDisplayFadesAndSuspendedCoinsComeBack) {
       w.start({test::place("Goal", test::kGoalX, test::kGoalY),
                test::place("Hero", test::kTouchX, test::kTouchY), test::place("Coin", 3800, 300)});
   Instance* coin = room.first(Kind::Coin);
+  ASSERT_NE(coin, nullptr);
   room.set_active(*coin, false);
   w.frames(kCompletionFrame);
   EXPECT_TRUE(coin->active());
   Instance* control = room.first(Kind::LevelControl);
+  ASSERT_NE(control, nullptr);
   EXPECT_EQ(read_field(*control, "dissapear"), 1.0);
 }
 

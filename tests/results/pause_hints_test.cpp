@@ -20,7 +20,7 @@ TEST(HintPanel, StopsPlayUntilTappedThenFliesOff) {
   EXPECT_DOUBLE_EQ(hint->x, v.x + v.w / 2);
   EXPECT_DOUBLE_EQ(hint->y, v.y - v.h);
   w.frames(2);
-  Instance& walker = *w.first("Walker");
+  Instance& walker = test::existing(w.first("Walker"));
   EXPECT_FALSE(walker.active());
   EXPECT_FALSE(w.player()) << "the player is switched off as well";
   EXPECT_EQ(w.count("Dummy"), 0) << "nothing keeps a picture";
@@ -44,7 +44,7 @@ TEST(HintPanel, SmallOneGoesWholeToo) {
   ControlsWorld w;
   w.start({place("HintPanel", 0, 0, 0, 0, {{"text", "JUMP TWICE"}})}, 640, 360);
   w.frames(80);
-  w.tap_object(*w.first("HintPanel"));
+  w.tap_object(test::existing(w.first("HintPanel")));
   w.frames(150);
   EXPECT_EQ(w.count("HintPanel"), 0);
 }
@@ -52,7 +52,7 @@ TEST(HintPanel, SmallOneGoesWholeToo) {
 TEST(DoubleJumpHint, BlinksEveryHundredFrames) {
   ControlsWorld w;
   w.start({place("DoubleJumpHint", 500, 400)});
-  Instance& hint = *w.first("DoubleJumpHint");
+  Instance& hint = test::existing(w.first("DoubleJumpHint"));
   EXPECT_DOUBLE_EQ(hint.alpha, 1);
   double lowest = 1, highest = 0;
   for (int cycle = 0; cycle < 3; ++cycle) {

@@ -67,7 +67,7 @@ TEST_F(PauseMenuTest, PausingFreezesThePlayFieldBehindStillCopies) {
   ASSERT_EQ(w.count("PauseMenu"), 1);
   // The walker and the coin keep their pictures; the ground boxes draw nothing.
   ASSERT_EQ(w.count("Dummy"), 2);
-  Instance& copy = *w.first("Dummy");
+  Instance& copy = test::existing(w.first("Dummy"));
   EXPECT_DOUBLE_EQ(copy.x, stood) << "where it stood as the pause began";
   EXPECT_EQ(copy.sprite, walker().sprite);
   EXPECT_EQ(w.count("Mute"), 0) << "the sound toggle comes a frame later";
@@ -164,7 +164,7 @@ TEST(PauseSmallView, PanelFliesOffWithItsButtonsAndToggle) {
   ASSERT_NE(m, nullptr);
   EXPECT_DOUBLE_EQ(m->scale(), 0.5);
   EXPECT_DOUBLE_EQ(w.first("PauseResumeButton")->box().width(), 362 * 0.5);
-  w.tap_object(*w.first("PauseResumeButton"));
+  w.tap_object(test::existing(w.first("PauseResumeButton")));
   ASSERT_EQ(game_state().pausa, 0);
   w.frames(150);
   for (const char* gone : {"PauseMenu", "PauseResumeButton", "PauseMenuButton", "Mute"})
@@ -189,7 +189,7 @@ TEST_F(PauseMenuTest, RestartSpendsALifeAndRebuildsTheLevel) {
   const std::string before = save_file();
   walker().x = 5000;  // marks this room's walker
   w.sounds();
-  Instance& b = *w.first("PauseRestartButton");
+  Instance& b = test::existing(w.first("PauseRestartButton"));
   const Box box = b.box();
   const View& v = w.room().view;
   const double tx = (box.left + box.right) / 2 - v.x, ty = (box.top + box.bottom) / 2 - v.y;
@@ -214,7 +214,7 @@ TEST(PauseRestart, WithoutLivesGoesToTheMenu) {
   w.press_pause();
   w.frames(60);
   ASSERT_EQ(game_state().lives, 0);
-  w.tap_object(*w.first("PauseRestartButton"));
+  w.tap_object(test::existing(w.first("PauseRestartButton")));
   EXPECT_EQ(w.room().name(), "MenuRoom");
 }
 
@@ -267,7 +267,7 @@ TEST_F(PauseMenuTest, MessageIsDrawnWithLineBreaks) {
 }
 
 TEST_F(PauseMenuTest, IconFadesAtTheLevelEndAndGoes) {
-  Instance& icon = *w.first("Pause");
+  Instance& icon = test::existing(w.first("Pause"));
   icon.notify(kDisappear);
   w.frames(50);
   EXPECT_NEAR(icon.alpha, 0.5, 1e-9);

@@ -65,6 +65,7 @@ TEST_P(QuestionAnswerTest, TheAnswerArrivesLaterWithTheQuestionsId) {
   EXPECT_FALSE(g.modals().is_open());
   EXPECT_FALSE(input_blocked(g.game()));
   auto* button = g.game().room().first_of<test::GameButton>();
+  ASSERT_NE(button, nullptr);
   EXPECT_EQ(button->taps + button->keys, 0) << "nothing under the dialog took the input";
 }
 

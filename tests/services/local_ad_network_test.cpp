@@ -64,6 +64,7 @@ TEST_F(LocalAdNetworkTest, AnInterstitialCoversTheGameUntilItsCountdownEndsAndIt
   g.frames(1);
   EXPECT_FALSE(g.modals().is_open());
   auto* button = g.game().room().first_of<test::GameButton>();
+  ASSERT_NE(button, nullptr);
   EXPECT_EQ(button->taps, 0) << "the tap on Close never reaches the game";
 
   // closed, the network loads the next one by itself

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <source_location>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -76,6 +78,17 @@ class TestGame {
   ScriptedDialogs dialogs_;
   std::unique_ptr<Game> game_;
 };
+
+// The object a lookup found. A test that looks for an object that is not
+// there fails with a message naming the place, instead of crashing on a null
+// pointer: gtest reports the exception as the test's failure.
+template <class T>
+T& existing(T* found, std::source_location at = std::source_location::current()) {
+  if (!found)
+    throw std::runtime_error(std::string("the object looked up at ") + at.file_name() + ":" +
+                             std::to_string(at.line()) + " does not exist");
+  return *found;
+}
 
 // A layout of the given size with objects placed at points.
 inline RoomLayout layout(double w, double h, std::vector<PlacedObject> objects = {}) {
