@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <source_location>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -83,10 +82,10 @@ class TestGame {
 // there fails with a message naming the place, instead of crashing on a null
 // pointer: gtest reports the exception as the test's failure.
 template <class T>
-T& existing(T* found, std::source_location at = std::source_location::current()) {
+T& existing(T* found, const char* file = __builtin_FILE(), int line = __builtin_LINE()) {
   if (!found)
-    throw std::runtime_error(std::string("the object looked up at ") + at.file_name() + ":" +
-                             std::to_string(at.line()) + " does not exist");
+    throw std::runtime_error(std::string("the object looked up at ") + file + ":" + std::to_string(line) +
+                             " does not exist");
   return *found;
 }
 
