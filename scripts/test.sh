@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test: once in the normal build, once under
-# AddressSanitizer and UndefinedBehaviorSanitizer.
+# AddressSanitizer and UndefinedBehaviorSanitizer (built by clang when it is
+# installed, which also builds the fuzz harnesses; each then runs briefly).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 jobs="$(nproc)"
@@ -9,7 +10,17 @@ jobs="$(nproc)"
 ctest --test-dir "${BUILD_DIR:-$root/build}" --output-on-failure -j "$jobs"
 
 if [[ "${SKIP_SANITIZERS:-0}" != 1 ]]; then
-  BUILD_DIR="$root/build-asan" BUILD_TYPE=Debug CMAKE_EXTRA="-DHOPLAND_SANITIZE=ON" "$root/scripts/setup.sh"
+  if command -v clang++ >/dev/null; then
+    san="$root/build-clang-san"
+    extra="-DHOPLAND_SANITIZE=ON -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++"
+  else
+    san="$root/build-asan"
+    extra="-DHOPLAND_SANITIZE=ON"
+  fi
+  BUILD_DIR="$san" BUILD_TYPE=Debug CMAKE_EXTRA="$extra" "$root/scripts/setup.sh"
   ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-    ctest --test-dir "$root/build-asan" --output-on-failure -j "$jobs"
+    ctest --test-dir "$san" --output-on-failure -j "$jobs"
+  if command -v clang++ >/dev/null; then
+    FUZZ_BUILD_DIR="$san" "$root/scripts/fuzz.sh" "${FUZZ_SECONDS:-5}"
+  fi
 fi

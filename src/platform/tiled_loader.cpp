@@ -303,4 +303,14 @@ RoomLayout load_tiled_room(const std::filesystem::path& file, const std::string&
   }
 }
 
+RoomLayout parse_tiled_room(std::string_view text, const std::filesystem::path& file,
+                            const std::string& room_name) {
+  try {
+    const json map = parse_json(text, file.string());
+    return read_room(JsonValue(map, file.string()), file, room_name);
+  } catch (const JsonError& e) {
+    throw LayoutError(e.what());
+  }
+}
+
 }  // namespace hopland

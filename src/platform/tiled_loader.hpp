@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <string_view>
 
 #include "platform/room_layout.hpp"
 
@@ -12,5 +13,8 @@ namespace hopland {
 // objects whose class (or type) is the object type's name.
 // Throws LayoutError naming the file, the object and the fault.
 RoomLayout load_tiled_room(const std::filesystem::path& file, const std::string& room_name);
+// The same from the map's text; its tilesets are looked for beside `file`.
+RoomLayout parse_tiled_room(std::string_view text, const std::filesystem::path& file,
+                            const std::string& room_name);
 
 }  // namespace hopland
