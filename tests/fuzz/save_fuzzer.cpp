@@ -1,6 +1,6 @@
 // The save file: whatever bytes "gamedata.ini" holds, the store opens, reads
-// with its defaults, writes and closes without failing, and what it wrote
-// reads back as the same values.
+// with its defaults, writes, closes and flushes to the disk without failing,
+// and what it wrote reads back as the same values.
 #include <unistd.h>
 
 #include <cmath>
@@ -43,6 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)o.read_number("jump upgrade", 0);
     o.write_number("money", std::isfinite(money) ? money + 5 : 5);
   }
+  if (!store.flush()) __builtin_trap();
   const auto written = store.entries();
   hopland::SaveStore again(dir);
   hopland::SaveStore::Opening o(again);
