@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <set>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -50,12 +52,19 @@ TEST(Artc, CompilesFramesGroupsAndRigsIntoPagesAndMetadata) {
   ASSERT_EQ(run.status, 0) << run.output;
   std::ifstream in(out / "good_sheet.json");
   const auto sheet = nlohmann::json::parse(in);
-  ASSERT_EQ(sheet["pages"].size(), 1u);
-  EXPECT_TRUE(fs::exists(out / sheet["pages"][0]["file"].get<std::string>()));
+  // three families (the first word of a name), each on a page of its own:
+  // a room that draws one of them loads only its page
+  ASSERT_EQ(sheet["pages"].size(), 3u);
+  for (const auto& page : sheet["pages"]) EXPECT_TRUE(fs::exists(out / page["file"].get<std::string>()));
 
   std::map<std::string, nlohmann::json> by_name;
-  for (const auto& s : sheet["sprites"]) by_name[s["name"]] = s;
+  std::set<std::string> pages_used;
+  for (const auto& s : sheet["sprites"]) {
+    by_name[s["name"]] = s;
+    pages_used.insert(s["frames"][0]["page"].get<std::string>());
+  }
   ASSERT_EQ(by_name.size(), 3u);
+  EXPECT_EQ(pages_used.size(), 3u);
 
   // two frames drawn from the same SVG are stored once
   const auto& still = by_name["still"];

@@ -76,6 +76,61 @@ void write_png(const std::filesystem::path& file, const std::vector<std::uint32_
     throw ArtError(file, std::string("cannot write PNG: ") + cairo_status_to_string(status));
 }
 
+// A sprite's family: the first word of its name ("char1" of char1_body_run),
+// or its first two where every sprite of the sheet shares the first
+// ("backdrop_snow"). A room draws few families of a sheet, and the game
+// loads whole pages, so families never share a page.
+std::vector<std::string> families_of(const std::vector<RenderedSprite>& sprites) {
+  auto words = [](const std::string& name, int n) {
+    std::size_t end = 0;
+    for (int i = 0; i < n && end != std::string::npos; ++i) end = name.find('_', end ? end + 1 : 0);
+    return end == std::string::npos ? name : name.substr(0, end);
+  };
+  std::vector<std::string> first;
+  for (const auto& s : sprites) first.push_back(words(s.source->name, 1));
+  const bool one_family = std::all_of(first.begin(), first.end(), [&](const auto& f) { return f == first[0]; });
+  if (!one_family || sprites.size() < 2) return first;
+  std::vector<std::string> two;
+  for (const auto& s : sprites) two.push_back(words(s.source->name, 2));
+  return two;
+}
+
+// Packs each family's frames into pages of their own; a frame two families
+// share goes with the first sprite that uses it.
+PackResult pack_by_family(const std::vector<RenderedSprite>& sprites, const std::vector<Image>& unique) {
+  const std::vector<std::string> families = families_of(sprites);
+  std::vector<std::string> order;
+  std::vector<int> family_of_frame(unique.size(), -1);
+  for (std::size_t i = 0; i < sprites.size(); ++i) {
+    auto it = std::find(order.begin(), order.end(), families[i]);
+    const int fam = static_cast<int>(it - order.begin());
+    if (it == order.end()) order.push_back(families[i]);
+    for (int f : sprites[i].frames)
+      if (family_of_frame[static_cast<std::size_t>(f)] < 0) family_of_frame[static_cast<std::size_t>(f)] = fam;
+  }
+  PackResult all;
+  all.placements.resize(unique.size());
+  for (int fam = 0; fam < static_cast<int>(order.size()); ++fam) {
+    std::vector<PackItem> items;
+    std::vector<std::size_t> which;
+    for (std::size_t f = 0; f < unique.size(); ++f)
+      if (family_of_frame[f] == fam) {
+        items.push_back({unique[f].width, unique[f].height});
+        which.push_back(f);
+      }
+    if (items.empty()) continue;
+    const PackResult part = pack(items, kMaxPageSide, kBorder);
+    const int first_page = static_cast<int>(all.pages.size());
+    for (std::size_t k = 0; k < which.size(); ++k) {
+      Placement p = part.placements[k];
+      p.page += first_page;
+      all.placements[which[k]] = p;
+    }
+    all.pages.insert(all.pages.end(), part.pages.begin(), part.pages.end());
+  }
+  return all;
+}
+
 }  // namespace
 
 CompileStats compile_sheet(const SheetSource& sheet, const std::filesystem::path& out_dir,
@@ -120,9 +175,7 @@ CompileStats compile_sheet(const SheetSource& sheet, const std::filesystem::path
   }
   if (errors.size() != errors_before) return stats;
 
-  std::vector<PackItem> items;
-  for (const auto& img : unique) items.push_back({img.width, img.height});
-  const PackResult packed = pack(items, kMaxPageSide, kBorder);
+  const PackResult packed = pack_by_family(sprites, unique);
 
   std::filesystem::create_directories(out_dir);
   nlohmann::json pages = nlohmann::json::array();
