@@ -24,7 +24,9 @@ int run_windowed(const CommandLine& cl, const char* argv0) {
   std::filesystem::path save_dir = cl.save_dir ? *cl.save_dir : default_save_dir();
   if (save_dir.empty()) save_dir = std::filesystem::current_path();
 
-  AudioMixer mixer;
+  MixerOptions mixing;
+  mixing.decode_music_in_background = true;  // the frame that starts a level never waits for its track
+  AudioMixer mixer(mixing);
   // a broken sound file silences that sound, not the game
   for (const auto& fault : mixer.load_directory(data_dir)) std::cerr << "hopland: " << fault << '\n';
   SdlAudioDevice device(mixer);

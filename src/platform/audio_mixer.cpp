@@ -9,6 +9,16 @@ namespace {
 
 constexpr std::size_t kScratchFrames = 1024;
 
+// A whole track; one that will not decode stays silent and is not retried.
+std::shared_ptr<const AudioSample> decode_track(const std::filesystem::path& file) {
+  try {
+    return std::make_shared<const AudioSample>(decode_ogg(read_audio_file(file), file));
+  } catch (const AudioLoadError& e) {
+    std::cerr << "hopland: " << e.what() << "\n";
+    return std::make_shared<const AudioSample>();
+  }
+}
+
 }  // namespace
 
 AudioMixer::AudioMixer(MixerOptions options) : options_(options) {
@@ -17,14 +27,23 @@ AudioMixer::AudioMixer(MixerOptions options) : options_(options) {
   set_device_rate(options_.device_rate);
 }
 
-AudioMixer::~AudioMixer() = default;
+AudioMixer::~AudioMixer() {
+  std::vector<Decode> decodes;
+  {
+    std::lock_guard lock(mutex_);
+    decodes.swap(decodes_);
+  }
+  for (auto& d : decodes) d.thread.join();
+}
 
 std::vector<std::string> AudioMixer::load_directory(const std::filesystem::path& data_dir) {
   std::vector<std::string> faults;
   for (const auto& file : sound_files(data_dir)) {
     try {
-      if (file.extension() == ".wav") load_wav(file.stem().string(), file);
-      else load_ogg(file.stem().string(), file);
+      if (file.extension() == ".wav")
+        load_wav(file.stem().string(), file);
+      else
+        load_ogg(file.stem().string(), file);
     } catch (const AudioLoadError& e) {
       faults.push_back(e.what());
     }
@@ -82,7 +101,8 @@ std::size_t AudioMixer::pick_voice(std::size_t sound) const {
   for (std::size_t i = 0; i < voices_.size(); ++i) {
     const Voice& v = voices_[i];
     if (!v.active) return i;
-    if (v.fade_left >= 0 && (fading == voices_.size() || v.serial < voices_[fading].serial)) fading = i;
+    if (v.fade_left >= 0 && (fading == voices_.size() || v.serial < voices_[fading].serial))
+      fading = i;
     if (v.sound == sound && (same == voices_.size() || v.serial < voices_[same].serial)) same = i;
     if (v.serial < voices_[oldest].serial) oldest = i;
   }
@@ -101,31 +121,67 @@ void AudioMixer::play(const std::string& sound, bool loop) {
     return;
   }
   const std::size_t index = it->second;
+  if (!sounds_[index].pcm && options_.decode_music_in_background) {
+    if (!sounds_[index].decoding) decode_in_background(index);
+    Voice& v = voices_[pick_voice(index)];
+    v = Voice{true, index, nullptr, 0.0, loop, next_serial_++, -1};
+    return;
+  }
   if (!sounds_[index].pcm) {
     // Decode the track without holding the lock, so the device keeps playing.
     const auto file = sounds_[index].ogg_file;
     lock.unlock();
-    std::shared_ptr<const AudioSample> pcm;
-    try {
-      pcm = std::make_shared<const AudioSample>(decode_ogg(read_audio_file(file), file));
-    } catch (const AudioLoadError& e) {
-      std::cerr << "hopland: " << e.what() << "\n";
-      pcm = std::make_shared<const AudioSample>();  // stays silent, is not retried
-    }
+    std::shared_ptr<const AudioSample> pcm = decode_track(file);
     lock.lock();
-    // Tracks are large: only the ones sounding stay decoded.
-    for (std::size_t i = 0; i < sounds_.size(); ++i) {
-      if (i == index || sounds_[i].ogg_file.empty() || !sounds_[i].pcm) continue;
-      const bool in_use = std::any_of(voices_.begin(), voices_.end(),
-                                      [&](const Voice& v) { return v.active && v.sound == i; });
-      if (!in_use) dropped.push_back(std::move(sounds_[i].pcm));
-    }
-    if (!sounds_[index].pcm) sounds_[index].pcm = std::move(pcm);
+    if (!sounds_[index].pcm) install_track(index, std::move(pcm), dropped);
   }
   const AudioSample* pcm = sounds_[index].pcm.get();
   if (pcm->frames() == 0) return;
   Voice& v = voices_[pick_voice(index)];
   v = Voice{true, index, pcm, 0.0, loop, next_serial_++, -1};
+}
+
+void AudioMixer::install_track(std::size_t index, std::shared_ptr<const AudioSample> pcm,
+                               std::vector<std::shared_ptr<const AudioSample>>& dropped) {
+  // Tracks are large: only the ones sounding stay decoded.
+  for (std::size_t i = 0; i < sounds_.size(); ++i) {
+    if (i == index || sounds_[i].ogg_file.empty() || !sounds_[i].pcm) continue;
+    const bool in_use = std::any_of(voices_.begin(), voices_.end(),
+                                    [&](const Voice& v) { return v.active && v.sound == i; });
+    if (!in_use) dropped.push_back(std::move(sounds_[i].pcm));
+  }
+  sounds_[index].pcm = std::move(pcm);
+  const AudioSample* ready = sounds_[index].pcm.get();
+  for (Voice& v : voices_)
+    if (v.active && v.sound == index && !v.pcm) {
+      v.pcm = ready;
+      if (ready->frames() == 0) v.active = false;  // a track that would not decode stays silent
+    }
+}
+
+void AudioMixer::decode_in_background(std::size_t index) {
+  // Threads that have finished are joined here, on the game's thread.
+  for (auto it = decodes_.begin(); it != decodes_.end();)
+    if (it->done->load()) {
+      it->thread.join();
+      it = decodes_.erase(it);
+    } else {
+      ++it;
+    }
+  sounds_[index].decoding = true;
+  auto done = std::make_shared<std::atomic<bool>>(false);
+  const std::filesystem::path file = sounds_[index].ogg_file;
+  std::thread t([this, index, file, done] {
+    std::shared_ptr<const AudioSample> pcm = decode_track(file);
+    std::vector<std::shared_ptr<const AudioSample>> dropped;  // freed after unlocking
+    {
+      std::lock_guard lock(mutex_);
+      sounds_[index].decoding = false;
+      if (!sounds_[index].pcm) install_track(index, std::move(pcm), dropped);
+    }
+    done->store(true);
+  });
+  decodes_.push_back(Decode{std::move(t), std::move(done)});
 }
 
 bool AudioMixer::is_playing(const std::string& sound) const {
@@ -139,8 +195,14 @@ bool AudioMixer::is_playing(const std::string& sound) const {
 
 void AudioMixer::begin_fade(Voice& v) {
   if (!v.active || v.fade_left >= 0) return;
-  if (fade_frames_ <= 0) v.active = false;
-  else v.fade_left = fade_frames_;
+  if (!v.pcm) {  // still waiting for its track: nothing has sounded to fade
+    v.active = false;
+    return;
+  }
+  if (fade_frames_ <= 0)
+    v.active = false;
+  else
+    v.fade_left = fade_frames_;
 }
 
 void AudioMixer::stop(const std::string& sound) {
@@ -177,7 +239,7 @@ void AudioMixer::mix_locked(float* out, std::size_t frames) {
   std::fill(out, out + frames * 2, 0.0f);
   constexpr float kScale = 1.0f / 32768.0f;
   for (Voice& v : voices_) {
-    if (!v.active) continue;
+    if (!v.active || !v.pcm) continue;
     const AudioSample& s = *v.pcm;
     const std::size_t n = s.frames();
     const std::size_t ch = static_cast<std::size_t>(s.channels);

@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -6,6 +7,7 @@
 #include <mutex>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/audio.hpp"
@@ -19,6 +21,12 @@ struct MixerOptions {
   // A stopped voice fades over this many seconds instead of stopping dead,
   // so stopping a sound and restarting it (the coin) does not click.
   double stop_fade = 0.004;
+  // Music is decoded on a thread of its own when first played, so the frame
+  // that starts a level does not wait for it. The track counts as playing
+  // from the moment it is asked for (the game's logic never depends on when
+  // decoding ends) and sounds as soon as it is ready. Off, decoding happens
+  // in play() itself.
+  bool decode_music_in_background = false;
 };
 
 // The game's sound: named samples played on a fixed set of voices and mixed
@@ -61,18 +69,30 @@ class AudioMixer final : public Audio {
     std::shared_ptr<const AudioSample> pcm;  // null until a lazy track is decoded
     std::filesystem::path ogg_file;          // set for music decoded on demand
     double pitch = 1.0;
+    bool decoding = false;  // a background decode of the track is under way
   };
   struct Voice {
     bool active = false;
     std::size_t sound = 0;
-    const AudioSample* pcm = nullptr;
-    double position = 0;  // in frames of the sample
+    const AudioSample* pcm = nullptr;  // null while its track decodes: silent
+    double position = 0;               // in frames of the sample
     bool loop = false;
     std::uint64_t serial = 0;  // start order, for stealing the oldest
     int fade_left = -1;        // frames left of a stop fade, -1 when not stopping
   };
 
+  struct Decode {
+    std::thread thread;
+    std::shared_ptr<std::atomic<bool>> done;
+  };
+
   std::size_t pick_voice(std::size_t sound) const;
+  // With the lock held: starts decoding the track on a thread of its own.
+  void decode_in_background(std::size_t index);
+  // With the lock held: the decoded track in place, its waiting voices given
+  // it, the other tracks that no voice plays let go into `dropped`.
+  void install_track(std::size_t index, std::shared_ptr<const AudioSample> pcm,
+                     std::vector<std::shared_ptr<const AudioSample>>& dropped);
   void begin_fade(Voice& v);
   void mix_locked(float* out, std::size_t frames);
 
@@ -86,6 +106,7 @@ class AudioMixer final : public Audio {
   double master_ = 1.0;
   int fade_frames_ = 0;
   std::set<std::string> reported_unknown_;
+  std::vector<Decode> decodes_;  // joined when done, and all at destruction
 };
 
 }  // namespace hopland

@@ -3,8 +3,10 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <fstream>
+#include <thread>
 #include <vector>
 
 #include "platform/audio_mixer.hpp"
@@ -401,6 +403,45 @@ TEST(BuiltAudio, CoinRestartedTenTimesASecondDoesNotClick) {
     return biggest;
   };
   EXPECT_LT(biggest_step(true), biggest_step(false) * 1.25f);
+}
+
+// The window decodes music on a thread of its own: the game's logic sees the
+// track playing from the moment it asks, whenever decoding ends.
+class BackgroundMusic : public ::testing::Test {
+ protected:
+  BackgroundMusic() : mixer_(background()) {
+    mixer_.load_ogg("track", std::filesystem::path(HOPLAND_DEFAULT_DATA_DIR) / "music/menu_loop.ogg");
+  }
+  static MixerOptions background() {
+    MixerOptions o = options(48000);
+    o.decode_music_in_background = true;
+    return o;
+  }
+  // Mixes until the track sounds or about that many seconds have passed.
+  bool sounds_within_seconds(int seconds) {
+    for (int i = 0; i < seconds * 100; ++i) {
+      if (sounding_frames(mix_left(mixer_, 480)) > 0) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+  }
+  AudioMixer mixer_;
+};
+
+TEST_F(BackgroundMusic, PlaysFromTheMomentItIsAskedForAndSoundsOnceDecoded) {
+  mixer_.play("track", true);
+  EXPECT_TRUE(mixer_.is_playing("track"));
+  EXPECT_TRUE(sounds_within_seconds(5));
+  EXPECT_TRUE(mixer_.is_playing("track"));
+}
+
+TEST_F(BackgroundMusic, StoppedBeforeItIsReadyStaysSilent) {
+  mixer_.play("track", true);
+  mixer_.stop("track");
+  EXPECT_FALSE(mixer_.is_playing("track"));
+  EXPECT_FALSE(sounds_within_seconds(1));  // long past its decoding
+  mixer_.play("track", true);
+  EXPECT_TRUE(sounds_within_seconds(5));
 }
 
 }  // namespace
