@@ -117,6 +117,12 @@ inline const std::vector<LevelRow>& level_rows() {
       {"Level28", 6, 2604, {"Warrior2", "Warrior", "MovingSawH", "MovingSawV", "Instadeath",
                            "LaserCrash", "Laser", "DeactivateLaser", "AlienFireball", "Brick",
                            "StarBrick"}},
+      {"Level29", 6, 1865, {"Warrior", "Warrior2", "Spring", "MovingPlatformV", "MovingSawV",
+                           "MovingSawH", "Instadeath", "Laser", "DeactivateLaser", "AlienFireball",
+                           "Spike", "ShootBrick", "StarBrick"}},
+      {"Level30", 6, 2451, {"Warrior", "Warrior2", "Spring", "MovingPlatformV", "MovingSawH",
+                           "Laser", "LaserCrash", "DeactivateLaser", "Spike", "FallingBrick",
+                           "StarBrick"}},
   };
   return rows;
 }
