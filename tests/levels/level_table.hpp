@@ -110,6 +110,9 @@ inline const std::vector<LevelRow>& level_rows() {
                             "Spring", "StarBrick"}},
       {"Level23", 5, 2100, {"Golem", "MoleAppear", "PlantIdle", "Golem2", "Rat", "Bat", "Bat2",
                             "MovingPlatformV", "FallingBrick", "Spring", "StarBrick"}},
+      {"Level24", 5, 2970, {"Bat2", "Miner", "Golem", "Golem2", "Rat", "MoleAppear", "Pet",
+                            "MovingPlatformH", "MovingPlatformV", "FallingBrick", "Spring",
+                            "StarBrick"}},
 
       {"Level26", 6, 1631, {"Warrior", "Laser", "DeactivateLaser", "MovingPlatformH", "StarBrick"}},
       {"Level27", 6, 1803, {"Warrior", "Warrior2", "AlienFireball", "LaserCrash", "Laser",
