@@ -113,6 +113,9 @@ inline const std::vector<LevelRow>& level_rows() {
       {"Level24", 5, 2970, {"Bat2", "Miner", "Golem", "Golem2", "Rat", "MoleAppear", "Pet",
                             "MovingPlatformH", "MovingPlatformV", "FallingBrick", "Spring",
                             "StarBrick"}},
+      {"Level25", 5, 3030, {"Rat", "Miner", "Golem", "Golem2", "Bat", "Bat2", "MoleAppear",
+                            "MovingPlatformH", "MovingPlatformV", "FallingBrick", "Spring",
+                            "StarBrick"}},
 
       {"Level26", 6, 1631, {"Warrior", "Laser", "DeactivateLaser", "MovingPlatformH", "StarBrick"}},
       {"Level27", 6, 1803, {"Warrior", "Warrior2", "AlienFireball", "LaserCrash", "Laser",
