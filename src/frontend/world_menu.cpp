@@ -51,6 +51,10 @@ void start_classic_run(SaveStore& save, int world) {
   save.write_number(save_key::classic, 1);
   save.write_number(save_key::lives, kClassicLives);
   save.write_number(save_key::classic_level, first_level_of_world(world));
+  // An earlier run of the world may have left its score and coins behind
+  // (a run quit from a level's pause menu keeps them): a new run starts at 0.
+  save.write_number(save_key::world_score(world), 0);
+  save.write_number(save_key::world_coins(world), 0);
 }
 
 // --- GoButton ---

@@ -22,7 +22,8 @@ namespace hopland {
 [[nodiscard]] bool world_open(const SaveStore& save, int world);
 
 // Starts a classic run of the world: single-level mode off, a run to
-// resume, two lives and the world's first level, all in one opening.
+// resume, two lives, the world's first level and its score and coins at 0,
+// all in one opening.
 void start_classic_run(SaveStore& save, int world);
 
 // The go button: one frame after creation it shows itself open or locked;

@@ -60,9 +60,11 @@ void PlayerDeath::create() {
   set_countdown(kLifeLossCountdown, kLifeLossDelay);
 
   SaveStore::Opening save(save_store(*this));
-  // The save loses the life at once, so quitting now cannot keep it; the
-  // run's own counter, which the display shows, follows later.
-  save.write_number(save_key::lives, game_state().lives - 1);
+  // A classic run's save loses the life at once, so quitting now cannot
+  // keep it; the run's own counter, which the display shows, follows later.
+  // A level played from the level select has no lives to lose: a classic
+  // run waiting meanwhile keeps its own.
+  if (in_classic_run()) save.write_number(save_key::lives, game_state().lives - 1);
   // The level select opens its list at the level the player just lost.
   if (auto number = level_number_of_room(room().name()))
     save.write_number(save_key::current_level, *number);
@@ -130,10 +132,14 @@ void PlayerDeath::open_failure_panel() {
     for (Instance* inst : room().all(k)) inst->notify(kDisappear);
 }
 
-void PlayerDeath::lose_life_in_classic_run() {
+bool PlayerDeath::in_classic_run() const {
   Instance* control = room().first(Kind::LevelControl);
   const double easy = control ? read_field(*control, "easy").value_or(kSingleLevel) : kSingleLevel;
-  if (easy != 0) return;
+  return easy == 0;
+}
+
+void PlayerDeath::lose_life_in_classic_run() {
+  if (!in_classic_run()) return;
   {
     SaveStore::Opening save(save_store(*this));
     save.write_number(save_key::hp, 0);

@@ -33,6 +33,7 @@ class PlayerDeath final : public Instance {
   void take_from_player();
   void record_death_position();
   void open_failure_panel();
+  [[nodiscard]] bool in_classic_run() const;
   void lose_life_in_classic_run();
 
   FigureArt art_;

@@ -185,6 +185,12 @@ void Player::keep_inside_room() {
 }
 
 bool Player::die_if_due() {
+  // Past the goal (which took the controls) the level is won: a fall into
+  // a pit under it, or a late hit, is no death.
+  if (stopcontrol == 1) {
+    death = 0;
+    return false;
+  }
   if (y > room().height || hp < 0) death = 1;
   if (death != 1) return false;
   // Without a PlayerDeath in the game the player simply leaves the room.

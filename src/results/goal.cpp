@@ -82,6 +82,9 @@ void Goal::complete() {
       const double old = save_level_result(save.store(), level, classic);
       if (old < stars) save.write_number(save_key::stars, balance + stars - old);
     }
+    // The run's carry-over goes with the level's result, in the same
+    // opening: a game left from here on finds the level counted once, whole.
+    if (classic && level.world) record_classic_run(save.store(), level);
   }
 
   for (Kind k : {Kind::Controls, Kind::Pause, Kind::LevelControl})
@@ -158,14 +161,24 @@ void Goal::countdown(int index) {
 }
 
 void Goal::end_classic_level(const PlayedLevel& level) {
-  GameState& state = game_state();
-  state.games += 1;  // counts toward the next failure panel's interstitial
+  game_state().games += 1;  // counts toward the next failure panel's interstitial
+  {
+    // again, with what the player picked up while the flag rose
+    SaveStore::Opening save(save_store(*this));
+    record_classic_run(save.store(), level);
+  }
   const int w = *level.world;
-  SaveStore::Opening save(save_store(*this));
+  start_transition(*this, level.world_end ? room_after_world(w) : level_room(level.room->index + 1));
+}
+
+// Written at the completion and again at the end of the countdown; the
+// second time changes only what the last frames added.
+void Goal::record_classic_run(SaveStore& save, const PlayedLevel& level) {
+  const GameState& state = game_state();
+  const int w = *level.world;
   if (!level.world_end) {
     save.write_number(save_key::world_score(w), state.score);
     save.write_number(save_key::world_coins(w), state.coins);
-    start_transition(*this, level_room(level.room->index + 1));
     return;
   }
   const double result = state.score + state.lives * 10000;
@@ -174,7 +187,6 @@ void Goal::end_classic_level(const PlayedLevel& level) {
   save.write_number(save_key::world_score(w), 0);
   save.write_number(save_key::world_coins(w), 0);
   save.write_number(save_key::last_world, last_world_after(w));
-  start_transition(*this, room_after_world(w));
   save.write_number(save_key::classic, 0);
 }
 

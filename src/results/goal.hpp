@@ -12,7 +12,8 @@ class SaveStore;
 // the next level's unlock, the best score and the power state carried on —
 // and the game services hear of it. 90 frames after the touch the game
 // moves on: the completion panel in single-level mode, the next level or
-// the next world's menu in a classic run.
+// the next world's menu in a classic run. A classic run's carry-over is
+// saved with the result, so that no moment between the two exists on disk.
 class Goal final : public Instance {
  public:
   static constexpr int kEndCountdown = 0;
@@ -45,6 +46,9 @@ class Goal final : public Instance {
   double save_level_result(SaveStore& save, const PlayedLevel& level, bool classic);
   void request_review();
   void end_classic_level(const PlayedLevel& level);
+  // The classic run's carry-over: the score and coins into the next level,
+  // or at a world's end its highscore and the run closed.
+  void record_classic_run(SaveStore& save, const PlayedLevel& level);
 
   int rise_ = 0;  // frames the flag has been rising
   bool completed_ = false;

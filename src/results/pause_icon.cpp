@@ -2,13 +2,24 @@
 
 #include "core/game_state.hpp"
 #include "platform/room.hpp"
+#include "player/named_fields.hpp"
 #include "player/optional_types.hpp"
+#include "player/player_death.hpp"
 
 namespace hopland {
 
 namespace {
 // Repeated steps of 0.01 do not land on 0 exactly.
 constexpr double kGone = 1e-9;
+
+// From the goal's touch or the player's death on, the level's result is
+// being written: a pause then could restart the level from a score that
+// already holds it, or quit between the result and the run's carry-over.
+bool level_over(const Room& room) {
+  for (Instance* goal : room.all(Kind::Goal))
+    if (read_field(*goal, "activated").value_or(0) != 0) return true;
+  return room.first_of<PlayerDeath>() != nullptr;
+}
 }  // namespace
 
 void Pause::create() {
@@ -30,6 +41,7 @@ void Pause::begin_step() {
 
 void Pause::step() {
   if (opening_ || game_state().pausa != 0 || !input().pressed(Key::P)) return;
+  if (level_over(room())) return;
   // Drawing must not stay switched off under the menu: the governor
   // switches it back on as it goes.
   for (Instance* governor : room().all(Kind::FrameSkipGovernor)) governor->remove();
@@ -40,6 +52,11 @@ void Pause::step() {
 void Pause::countdown(int index) {
   if (index != kOpenMenuCountdown) return;
   opening_ = false;
+  // The level ended in the frame between the key and the menu.
+  if (level_over(room())) {
+    create_if_registered(room(), "FrameSkipGovernor", 0, 0);
+    return;
+  }
   game_state().pausa = 1;
   create_if_registered(room(), "PauseMenu", x, y);
 }

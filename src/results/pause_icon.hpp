@@ -6,8 +6,9 @@ namespace hopland {
 // The pause icon at the top-right of a level. Touching it presses P (the
 // controls set-up lays a P area over it); P pressed while the game runs
 // removes the frame-skip governor at once and opens the pause menu on the
-// next frame. Once the level has ended it fades out over 100 frames and
-// goes.
+// next frame. From the goal's touch or the player's death on, pausing is
+// off; once the level's display fades the icon fades out over 100 frames
+// and goes.
 class Pause final : public ScreenControl {
  public:
   static constexpr int kOpenMenuCountdown = 0;

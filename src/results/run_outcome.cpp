@@ -33,14 +33,16 @@ void carry_run_into_replay(Instance& self) {
 }
 
 void revive(Instance& self) {
+  const bool classic = classic_mode(self);
   {
     SaveStore::Opening save(save_store(self));
-    const double lives = save.read_number(save_key::lives, 2);
     save.write_number(save_key::revive, 1);
-    save.write_number(save_key::lives, lives + 1);
+    // A classic death took the life from the save at once; the revive gives
+    // it back. A single level's death took none.
+    if (classic) save.write_number(save_key::lives, save.read_number(save_key::lives, 2) + 1);
   }
   start_transition(self, self.room().name());
-  if (classic_mode(self)) carry_run_into_replay(self);
+  if (classic) carry_run_into_replay(self);
 }
 
 }  // namespace hopland

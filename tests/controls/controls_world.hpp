@@ -3,6 +3,7 @@
 // level controller, frame-skip governor, sound toggle, touch controls and
 // pause types on flat ground, with a stand-in enemy, and fingers that touch
 // the screen.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -50,9 +51,10 @@ inline constexpr double kStartX = 400;
 
 class ControlsWorld {
  public:
-  ControlsWorld()
+  // `more` registers further types (the goal and the result panels).
+  explicit ControlsWorld(const std::function<void(TypeRegistry&)>& more = {})
       : game_(
-            [](TypeRegistry& t) {
+            [&more](TypeRegistry& t) {
               register_core_types(t);
               register_marker_types(t);
               register_level_types(t);
@@ -61,6 +63,7 @@ class ControlsWorld {
               register_touch_controls_types(t);
               register_pause_types(t);
               t.add<Walker>("Walker", Kind::Enemy, std::nullopt, "blue_snail_move");
+              if (more) more(t);
             },
             built_art()) {}
 

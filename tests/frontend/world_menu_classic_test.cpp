@@ -88,8 +88,12 @@ TEST(WorldMenu, GoStartsTheClassicRunInOneOpening) {
       {1, "Level1"}, {2, "Level6"}, {3, "Level11"}, {4, "Level16"}, {5, "Level21"}, {6, "Level26"}};
   for (const auto& [w, room] : cases) {
     SCOPED_TRACE(w);
-    std::map<std::string, double> save = {{"easy", 1}, {"classic", 0}, {"lives", 0},
-                                          {save_key::world_score(w), 1234}};
+    // what an earlier run of the world left behind
+    std::map<std::string, double> save = {{"easy", 1},
+                                          {"classic", 0},
+                                          {"lives", 0},
+                                          {save_key::world_score(w), 1234},
+                                          {save_key::world_coins(w), 56}};
     if (w > 1) save[save_key::world_completed(w - 1)] = 1;
     MenuWorld m(world_menu_room(w), go_button(), save);
     m.tap(480, 456);
@@ -98,20 +102,24 @@ TEST(WorldMenu, GoStartsTheClassicRunInOneOpening) {
     EXPECT_EQ(m.key(save_key::classic), 1);
     EXPECT_EQ(m.key(save_key::lives), 2);
     EXPECT_EQ(m.key(save_key::classic_level), 5 * w - 4);
-    EXPECT_EQ(m.key(save_key::world_score(w)), 1234);  // the level's controller reads it
+    // a new run starts from nothing
+    EXPECT_EQ(m.key(save_key::world_score(w)), 0);
+    EXPECT_EQ(m.key(save_key::world_coins(w)), 0);
   }
 }
 
-TEST(WorldMenu, StartingARunWritesItsFourKeysTogether) {
+TEST(WorldMenu, StartingARunWritesItsKeysTogether) {
   test::TestGame g([](TypeRegistry&) {});
   SaveStore::Opening o(g.save());
   start_classic_run(g.save(), 4);
-  // all four stand in the same opening, before it closes
+  // all stand in the same opening, before it closes
   EXPECT_TRUE(g.save().has_unsaved_changes());
   EXPECT_EQ(o.read_number(save_key::easy, -1), 0);
   EXPECT_EQ(o.read_number(save_key::classic, -1), 1);
   EXPECT_EQ(o.read_number(save_key::lives, -1), 2);
   EXPECT_EQ(o.read_number(save_key::classic_level, -1), 16);
+  EXPECT_EQ(o.read_number(save_key::world_score(4), -1), 0);
+  EXPECT_EQ(o.read_number(save_key::world_coins(4), -1), 0);
 }
 
 TEST(WorldMenu, ALockedGoButtonDoesNothing) {

@@ -100,18 +100,23 @@ TEST(ClassicDeath, ARetryBeforeFrame150SkipsTheClassicWrites) {
   EXPECT_EQ(w.p().hp, 1);
 }
 
-TEST(SingleLevelDeath, LowersOnlyTheStoredLivesAndLeavesSizeAndThrowingAlone) {
+// Levels played from the level select while a classic run waits: their
+// deaths are not the run's, so the run resumes with the lives it had.
+TEST(SingleLevelDeath, LeavesASuspendedClassicRunsLivesSizeAndThrowingAlone) {
   LookWorld w;
   run_with(w, 1, 2);
-  w.start(level(), "Level3");
-  w.frames(5);
-  const double run_lives = game_state().lives;
-  die(w);
-  EXPECT_EQ(w.saved(save_key::lives), run_lives - 1);
-  w.frames(PlayerDeath::kLifeLossDelay + 10);
-  EXPECT_EQ(game_state().lives, run_lives);
+  w.save(save_key::classic, 1);
+  for (int death = 0; death < 3; ++death) {
+    w.start(level(), "Level3");
+    w.frames(5);
+    die(w);
+    w.frames(PlayerDeath::kLifeLossDelay + 10);
+    EXPECT_EQ(w.saved(save_key::lives), 2) << "death " << death + 1;
+  }
   EXPECT_EQ(w.saved(save_key::hp), 1);
   EXPECT_EQ(w.saved(save_key::shoot), 1);
+  SaveStore::Opening save(w.game().get<SaveStore>());
+  EXPECT_EQ(read_carried_lives(save.store()), 2) << "what the resumed run starts with";
 }
 
 TEST(Death, TheRevivePositionIsTheBodyOneFrameIntoItsHopAfterEveryDeath) {

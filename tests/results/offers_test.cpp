@@ -96,16 +96,16 @@ TEST(Revive, WithNoLivesLeftTheLevelRestartsAtZeroLivesFromTheCheckpoint) {
   EXPECT_EQ(read_carried_lives(save.store()), 0);  // what the restarted level plays with
 }
 
-TEST(Revive, SingleLevelReviveGivesTheLifeBackAndWritesNoWorldKeys) {
+TEST(Revive, SingleLevelReviveWritesNoLivesAndNoWorldKeys) {
   ResultsWorld w("Level8", OsKind::Android);
-  w.seed(save_key::lives, 1);
+  w.seed(save_key::lives, 1);  // a classic run waiting meanwhile
   w.start({});
   w.open("LevelFailed");
   w.set_run(6400, 27, 2);
   game_state().video_loaded = 1;
   w.tap(w.button("ReviveButton"));
   w.ad_event("RewardedVideoCompleted");
-  EXPECT_EQ(w.read(save_key::lives), 2);
+  EXPECT_EQ(w.read(save_key::lives), 1) << "a single level's death took no life to give back";
   EXPECT_EQ(w.read(save_key::revive), 1);
   EXPECT_EQ(w.transition_target(), "Level8");
   EXPECT_EQ(w.read(save_key::world_score(2)), -999);
@@ -114,6 +114,7 @@ TEST(Revive, SingleLevelReviveGivesTheLifeBackAndWritesNoWorldKeys) {
 
 TEST(Revive, OnlyTheOfferThatStartedTheVideoTakesItsRewardOnce) {
   ResultsWorld w("Level8", OsKind::Android);
+  w.classic();
   w.seed(save_key::lives, 1);
   w.start({});
   w.open("LevelFailed");
@@ -160,6 +161,44 @@ TEST(Revive, AVideoClosedEarlyRewardsNothingAndTheOfferCanBeUsedAgain) {
   w.tap(w.button("ReviveButton"));
   w.ad_event("RewardedVideoCompleted");
   EXPECT_EQ(w.count("Transition"), 1);
+}
+
+// A network may say a video was closed before it says it was watched to
+// the end: the reward follows "completed" for the offer's video, whichever
+// comes first, and once.
+TEST(RewardOrder, TheRewardFollowsCompletedWhicheverEventComesFirst) {
+  struct Case {
+    std::string offer;
+    std::vector<std::string> events;
+  };
+  const std::vector<Case> cases = {
+      {"ReviveButton", {"RewardedVideoCompleted", "RewardedVideoEnded"}},
+      {"ReviveButton", {"RewardedVideoEnded", "RewardedVideoCompleted"}},
+      {"DoubleCoinsButton", {"RewardedVideoCompleted", "RewardedVideoEnded"}},
+      {"DoubleCoinsButton", {"RewardedVideoEnded", "RewardedVideoCompleted"}},
+      {"DoubleCoinsButton",
+       {"RewardedVideoEnded", "RewardedVideoCompleted", "RewardedVideoCompleted"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.offer + " after " + c.events.front());
+    ResultsWorld w("Level8", OsKind::Android);
+    w.classic();
+    w.seed(save_key::lives, 0);
+    w.seed(save_key::money, 100);
+    w.start({});
+    w.set_run(4000, 35, 0);
+    w.open(c.offer == "ReviveButton" ? "LevelFailed" : "LevelComplete");
+    game_state().video_loaded = 1;
+    w.tap(w.button(c.offer));
+    for (const std::string& e : c.events) w.ad_event(e);
+    if (c.offer == "ReviveButton") {
+      EXPECT_EQ(w.read(save_key::lives), 1);
+      EXPECT_EQ(w.count("Transition"), 1);
+    } else {
+      EXPECT_EQ(w.read(save_key::money), 135);
+      EXPECT_EQ(game_state().coins, 70);
+    }
+  }
 }
 
 TEST(DoubleCoins, CreditsTheLevelsCoinsOnceAndShowsThemDoubled) {

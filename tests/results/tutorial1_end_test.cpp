@@ -144,7 +144,7 @@ TEST(Tutorial1End, AFallOnAPhoneOpensTheFailurePanelAndTheReviveOfferPlaysOnFrom
   ASSERT_TRUE(player);
   // died at the first pit (about x 1970): the nearest checkpoint is at 3040
   EXPECT_DOUBLE_EQ((*player)["x"].get<double>(), 3040);
-  EXPECT_EQ(run->save["lives"], 2) << "the life the death took is given back";
+  EXPECT_EQ(run->save.count("lives"), 0u) << "a single level's death and revive leave lives alone";
   EXPECT_EQ(run->save["revive"], 0) << "used by the player";
   EXPECT_GT(run->save["tutorial 1 best score"], 0) << "the failure keeps the best score";
 

@@ -96,7 +96,10 @@ TEST(AsyncDelivery, ARewardDeliveredTwiceIsActedOnOnceByTheOfferThatStartedIt) {
                                      "AdEvent RewardedVideoCompleted"));
 }
 
-TEST(AsyncDelivery, AVideoClosedBeforeItsEndBringsNoRewardAndFreesTheOffer) {
+// A network may say the video was closed before it says it was watched:
+// closing frees the offer at once, and the reward that follows still pays,
+// once, to the offer that started the video.
+TEST(AsyncDelivery, AVideoClosedBeforeItsRewardFreesTheOfferAndStillPaysOnce) {
   test::ServicesGame g(OsKind::Android, AdBackend::Scripted, test::test_config(),
                        [](TypeRegistry& t) { t.add<Offer>("Offer"); });
   auto [offer, other] = two_offers(g.start({test::place("Offer", 0, 0), test::place("Offer", 0, 0)}));
@@ -106,10 +109,11 @@ TEST(AsyncDelivery, AVideoClosedBeforeItsEndBringsNoRewardAndFreesTheOffer) {
   g.frames(1);
   EXPECT_EQ(offer->ended, 1);
   EXPECT_FALSE(offer->video.waiting());
-  // a late reward of that video no longer pays
+  ads.deliver("RewardedVideoCompleted");
   ads.deliver("RewardedVideoCompleted");
   g.frames(1);
-  EXPECT_EQ(offer->rewards + other->rewards, 0);
+  EXPECT_EQ(offer->rewards, 1);
+  EXPECT_EQ(other->rewards, 0);
 }
 
 // Leaves for OtherRoom in its first step, while the network's answer is

@@ -59,6 +59,12 @@ TEST(FreeCoins, TwoCompletedVideosGiveFiveHundredAndARepeatedRewardPaysOnce) {
   EXPECT_EQ(w.read(save_key::money), 510);
   w.frames(1);
   EXPECT_EQ(w.first<CoinCounter>().money, 510) << "the counter shows it at once";
+  // a network that says the video closed before it says it was watched
+  game_state().video_loaded = 1;
+  w.tap(w.first<ShopMore>());
+  w.ad_event("RewardedVideoEnded");
+  w.ad_event("RewardedVideoCompleted");
+  EXPECT_EQ(w.read(save_key::money), 760);
 }
 
 TEST(FreeCoins, AVideoStartedByAnotherOfferPaysNothingHere) {
