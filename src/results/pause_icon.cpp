@@ -11,16 +11,13 @@ namespace hopland {
 namespace {
 // Repeated steps of 0.01 do not land on 0 exactly.
 constexpr double kGone = 1e-9;
+}  // namespace
 
-// From the goal's touch or the player's death on, the level's result is
-// being written: a pause then could restart the level from a score that
-// already holds it, or quit between the result and the run's carry-over.
 bool level_over(const Room& room) {
   for (Instance* goal : room.all(Kind::Goal))
     if (read_field(*goal, "activated").value_or(0) != 0) return true;
   return room.first_of<PlayerDeath>() != nullptr;
 }
-}  // namespace
 
 void Pause::create() {
   ScreenControl::create();

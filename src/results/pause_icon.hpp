@@ -3,6 +3,12 @@
 
 namespace hopland {
 
+// From the goal's touch or the player's death on, the level's result is
+// being written: a pause then could restart the level from a score that
+// already holds it, or quit between the result and the run's carry-over.
+// Whatever opens the pause menu asks this first.
+[[nodiscard]] bool level_over(const Room& room);
+
 // The pause icon at the top-right of a level. Touching it presses P (the
 // controls set-up lays a P area over it); P pressed while the game runs
 // removes the frame-skip governor at once and opens the pause menu on the
