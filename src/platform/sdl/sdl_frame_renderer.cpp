@@ -253,8 +253,9 @@ void SdlFrameRenderer::draw_sprite(const DrawSpriteCmd& cmd, const Layer& layer)
     key.dst_w = static_cast<int>(dst.w), key.dst_h = static_cast<int>(dst.h);
     key.flip_x = flip_x, key.flip_y = flip_y;
     key.tint = packed(tint);
-    const bool plain =
-        key.dst_w == src.w && key.dst_h == src.h && !flip_x && !flip_y && key.tint == 0xFFFFFF;
+    key.alpha = key.tint == 0xFFFFFF ? alpha : 255;
+    const bool plain = key.dst_w == src.w && key.dst_h == src.h && !flip_x && !flip_y &&
+                       key.tint == 0xFFFFFF && key.alpha == 255;
     if (!plain && draw_prepared(key, texture, dst, tint, alpha)) return;
   }
   SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
@@ -276,7 +277,7 @@ bool SdlFrameRenderer::draw_prepared(const SdlPreparedCopies::Key& key, SDL_Text
     SDL_SetTextureColorMod(t, 255, 255, 255);
   else
     SDL_SetTextureColorMod(t, tint.r, tint.g, tint.b);
-  SDL_SetTextureAlphaMod(t, alpha);
+  SDL_SetTextureAlphaMod(t, copy->faded ? 255 : alpha);
   const SDL_Rect d{static_cast<int>(dst.x), static_cast<int>(dst.y), key.dst_w, key.dst_h};
   SDL_RenderCopy(renderer_, t, nullptr, &d);
   return true;

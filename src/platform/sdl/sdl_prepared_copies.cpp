@@ -55,6 +55,20 @@ void bake_tint(SDL_Surface* s, std::uint32_t tint) {
   }
 }
 
+// The opacity modulation SDL's blitters apply, alpha * mod / 255, done once.
+void bake_alpha(SDL_Surface* s, std::uint8_t mod) {
+  const std::uint32_t amask = s->format->Amask;
+  const int shift = s->format->Ashift;
+  if (amask == 0) return;
+  for (int y = 0; y < s->h; ++y) {
+    std::uint32_t* p = row(s, y);
+    for (int x = 0; x < s->w; ++x) {
+      const std::uint32_t a = (p[x] & amask) >> shift;
+      p[x] = (p[x] & ~amask) | (((a * mod) / 255) << shift);
+    }
+  }
+}
+
 }  // namespace
 
 const SdlPreparedCopies::Copy* SdlPreparedCopies::find(const Key& key, SDL_Texture* atlas) {
@@ -99,6 +113,11 @@ bool SdlPreparedCopies::make(const Key& key, SDL_Texture* atlas, Entry& entry) {
   // SDL's blending rounds a modulated colour differently.
   entry.copy.tinted = entry.copy.opaque && key.tint != 0xFFFFFF;
   if (entry.copy.tinted) bake_tint(out.get(), key.tint);
+  entry.copy.faded = key.alpha != 255;
+  if (entry.copy.faded) {
+    bake_alpha(out.get(), key.alpha);
+    entry.copy.opaque = false;
+  }
   entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, out.get()));
   if (!entry.texture) return false;
   SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);

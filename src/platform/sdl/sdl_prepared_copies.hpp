@@ -12,10 +12,11 @@ namespace hopland {
 // Ready-made copies of atlas pieces for the software renderer, which has no
 // GPU to scale, mirror and tint for free. A piece drawn again and again at
 // the same size, facing and colour (tiles at the display's scale, the
-// backdrop behind the haze, a mirrored walker) is scaled, mirrored and, when
-// it is opaque, tinted once; each frame then copies it pixel for pixel, an
-// opaque one without blending at all. The copy is made exactly as SDL would
-// make it for that one draw (linear scaling, then an exact mirror), so the
+// backdrop behind the haze, a mirrored walker, a faded touch control) is
+// scaled, mirrored, tinted (when opaque) or faded (when untinted) once; each
+// frame then copies it pixel for pixel, an opaque one without blending at all,
+// a faded one by SDL's plain per-pixel blend rather than its slower modulated one. The copy is made
+// exactly as SDL would make it for that one draw (linear scaling, then an exact mirror), so the
 // picture is the same.
 class SdlPreparedCopies {
  public:
@@ -25,12 +26,14 @@ class SdlPreparedCopies {
     int dst_w = 0, dst_h = 0;
     bool flip_x = false, flip_y = false;
     std::uint32_t tint = 0xFFFFFF;  // 0xRRGGBB multiplied into an opaque piece
+    std::uint8_t alpha = 255;       // opacity multiplied into an untinted piece (faded controls)
     auto operator<=>(const Key&) const = default;
   };
   struct Copy {
     SDL_Texture* texture = nullptr;
     bool opaque = false;  // every pixel opaque: drawn without blending at full opacity
     bool tinted = false;  // the tint is in its pixels
+    bool faded = false;   // the opacity is in its pixels
   };
 
   SdlPreparedCopies(SDL_Renderer* renderer, std::uint32_t format)

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/screenshot.hpp"
 #include "platform/sdl/image_fixture.hpp"
 #include "support/test_paths.hpp"
 
@@ -16,8 +17,21 @@ namespace hopland {
 namespace {
 
 // Levels of difference allowed per colour channel. The copies are made as
-// SDL makes them for a single draw, so none is expected.
+// SDL makes them for a single draw, so none is expected where a copy is
+// scaled, mirrored or tinted; a faded one is blended by SDL's plain blend,
+// which rounds a level or two apart from its modulated one.
 constexpr int kTolerance = 1;
+constexpr int kFadedTolerance = 3;
+
+int worst_difference(const test::Image& a, const test::Image& b) {
+  int worst = 0;
+  for (int y = 0; y < a.h; ++y)
+    for (int x = 0; x < a.w; ++x) {
+      const Color p = a.at(x, y), q = b.at(x, y);
+      worst = std::max({worst, std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)});
+    }
+  return worst;
+}
 
 TEST(PreparedCopies, TheHazedBackdropLooksTheSameFromItsPreparedCopy) {
   test::TempDir dir("prepared-copies-" + std::to_string(::getpid()));
@@ -33,18 +47,79 @@ TEST(PreparedCopies, TheHazedBackdropLooksTheSameFromItsPreparedCopy) {
   ASSERT_EQ(later.w, first.w);
   ASSERT_EQ(later.h, first.h);
 
-  int worst = 0;
   long backdrop_pixels = 0;
   const Color sky{0x9a, 0xd8, 0xf5};  // the room's background colour
   for (int y = 0; y < first.h; ++y)
-    for (int x = 0; x < first.w; ++x) {
-      const Color a = first.at(x, y), b = later.at(x, y);
-      worst = std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
-      if (a != sky) ++backdrop_pixels;
-    }
-  EXPECT_LE(worst, kTolerance);
+    for (int x = 0; x < first.w; ++x)
+      if (first.at(x, y) != sky) ++backdrop_pixels;
+  EXPECT_LE(worst_difference(first, later), kTolerance);
   // the backdrop covers the view (its second copy cut at the right edge)
   EXPECT_GT(backdrop_pixels, 1280L * 700);
+}
+
+// A soft-edged piece drawn every way a copy is prepared for: scaled up,
+// mirrored, tinted by the shader, at half scale, faded.
+class PreparedPieces : public ::testing::Test {
+ protected:
+  PreparedPieces() : dir_("prepared-pieces-" + std::to_string(::getpid())) {
+    unsetenv("DISPLAY");
+    test::Image atlas(16, 16);
+    for (int y = 0; y < 16; ++y)
+      for (int x = 0; x < 16; ++x) {
+        const bool edge = x == 0 || y == 0 || x == 15 || y == 15;
+        atlas.set(x, y,
+                  Color{static_cast<std::uint8_t>(x * 16), static_cast<std::uint8_t>(y * 16), 90},
+                  edge ? 120 : 255);
+      }
+    EXPECT_TRUE(test::write_png(dir_ / "atlas.png", atlas));
+    bank_.atlas_files.push_back((dir_ / "atlas.png").string());
+    Sprite s;
+    s.name = "piece";
+    s.width = s.height = 16;
+    s.frames = {SpriteFrame{0, 0, 0, 16, 16}};
+    piece_ = bank_.add(s);
+  }
+
+  Frame frame(bool faded) const {
+    Frame f;
+    f.view = Box{0, 0, 100, 50};
+    f.port_w = 200;
+    f.port_h = 100;  // two pixels per unit: every piece is scaled
+    f.background = Color{30, 60, 90};
+    Canvas room(f.room);
+    const double alpha = faded ? 0.35 : 1;
+    room.sprite(piece_, 0, 2, 2, 1, 1, 0, kWhite, alpha);
+    room.sprite(piece_, 0, 40, 2, -1, 1, 0, kWhite, alpha);     // mirrored
+    room.sprite(piece_, 0, 60, 2, 0.5, 0.5, 0, kWhite, alpha);  // half scale: drawn 1:1
+    room.shader(true);
+    room.sprite(piece_, 0, 2, 25, 1.5, -1.5);  // hazed, mirrored upside down
+    room.shader(false);
+    return f;
+  }
+
+  // The first picture is drawn the ordinary way, the third from prepared copies.
+  int difference_of_first_and_third(bool faded) {
+    OffscreenRenderer renderer(bank_, dir_.path());
+    std::string error;
+    for (int n = 1; n <= 3; ++n) {
+      EXPECT_TRUE(renderer.render(frame(faded), &error)) << error;
+      if (n != 2)
+        EXPECT_TRUE(renderer.save_png(dir_ / ("shot" + std::to_string(n) + ".png"), &error));
+    }
+    return worst_difference(test::read_png(dir_ / "shot1.png"), test::read_png(dir_ / "shot3.png"));
+  }
+
+  test::TempDir dir_;
+  SpriteBank bank_;
+  SpriteId piece_ = kNoSprite;
+};
+
+TEST_F(PreparedPieces, ScaledMirroredAndHazedLookTheSame) {
+  EXPECT_LE(difference_of_first_and_third(false), kTolerance);
+}
+
+TEST_F(PreparedPieces, FadedLookTheSameWithinRounding) {
+  EXPECT_LE(difference_of_first_and_third(true), kFadedTolerance);
 }
 
 }  // namespace
