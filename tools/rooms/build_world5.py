@@ -40,16 +40,14 @@ WALKERS = {"Q": "Rat", "X": "Golem2", "K": "Golem", "A": "Bat", "Y": "Bat2", "D"
            "O": "MoleAppear", "P": "PlantIdle", "E": "Pet"}
 
 
+MINE_PLACERS = {
+    "I": lambda room, x, y: room.obj("Instadeath", x, y, TILE, TILE),
+    "i": lambda room, x, y: room.obj("Torch", x, y - TILE, TILE, 2 * TILE, frame=1),
+}
+
+
 def mine_objects(rows, room):
-    out = []
-    for r, row in enumerate(rows):
-        for c, ch in enumerate(row):
-            x, y = c * TILE, r * TILE
-            if ch == "I":
-                out.append(room.obj("Instadeath", x, y, TILE, TILE))
-            elif ch == "i":
-                out.append(room.obj("Torch", x, y - TILE, TILE, 2 * TILE, frame=1))
-    return out
+    return themed_world.cell_objects(rows, room, MINE_PLACERS)
 
 
 if __name__ == "__main__":

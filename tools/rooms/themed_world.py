@@ -25,22 +25,28 @@ def teach(walkers):
     base.NO_DECO_UNDER |= {"s"} | HAZARDS
 
 
-def hazard_objects(rows, room):
+def cell_objects(rows, room, placers):
+    """The objects of every cell whose letter has a placer: placers maps a
+    letter to a function of (room, x, y) of the cell's top-left corner."""
     out = []
     for r, row in enumerate(rows):
         for c, ch in enumerate(row):
-            x, y = c * TILE, r * TILE
-            if ch == "H":
-                out.append(room.obj("MovingPlatformH", x, y))
-            elif ch == "V":
-                out.append(room.obj("MovingPlatformV", x, y))
-            elif ch == "|":
-                out.append(room.obj("Turnaround", x, y, TILE, TILE))
-            elif ch == "Z":
-                out.append(room.obj("MovingSawH", x + TILE // 2, y + TILE // 2))
-            elif ch == "N":
-                out.append(room.obj("MovingSawV", x + TILE // 2, y + TILE // 2))
+            if ch in placers:
+                out.append(placers[ch](room, c * TILE, r * TILE))
     return out
+
+
+HAZARD_PLACERS = {
+    "H": lambda room, x, y: room.obj("MovingPlatformH", x, y),
+    "V": lambda room, x, y: room.obj("MovingPlatformV", x, y),
+    "|": lambda room, x, y: room.obj("Turnaround", x, y, TILE, TILE),
+    "Z": lambda room, x, y: room.obj("MovingSawH", x + TILE // 2, y + TILE // 2),
+    "N": lambda room, x, y: room.obj("MovingSawV", x + TILE // 2, y + TILE // 2),
+}
+
+
+def hazard_objects(rows, room):
+    return cell_objects(rows, room, HAZARD_PLACERS)
 
 
 def build(name, rows, path, theme, sky, own_objects=None):
