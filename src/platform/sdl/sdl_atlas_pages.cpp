@@ -102,6 +102,7 @@ void SdlAtlasPages::install(int index, SurfacePtr image, double scale) {
   SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
   s.texture = std::move(texture);
+  ++loads_;
   s.page = Page{s.texture.get(), scale, image->w, image->h};
 }
 

@@ -40,6 +40,8 @@ class SdlAtlasPages {
   // Ends a frame: pages not drawn from for a while are let go.
   void end_frame();
   void clear();
+  // Pages loaded since the start: a frame that loaded some was slow for it.
+  [[nodiscard]] long loads() const { return loads_; }
 
  private:
   struct Slot {
@@ -59,6 +61,7 @@ class SdlAtlasPages {
   bool streaming_;
   std::vector<Slot> slots_;
   long frame_ = 0;
+  long loads_ = 0;
 };
 
 }  // namespace hopland

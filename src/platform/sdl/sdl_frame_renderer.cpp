@@ -146,6 +146,7 @@ bool SdlFrameRenderer::render(const Frame& frame, bool even_if_skipped) {
   // copying through another would only cost a full-screen copy a frame.
   const bool through_buffer = frame.use_buffer && !prepared_;
   SDL_Texture* target = through_buffer ? buffer(out_w, out_h) : nullptr;
+  const long loads_before = pages_.loads();
   if (!target) {
     buffer_.reset();  // a stale buffer must never come back on a skipped frame
     buffer_w_ = buffer_h_ = 0;
@@ -158,6 +159,7 @@ bool SdlFrameRenderer::render(const Frame& frame, bool even_if_skipped) {
   }
   if (prepared_) prepared_->end_frame();
   pages_.end_frame();
+  loaded_art_ = pages_.loads() != loads_before;
   return true;
 }
 

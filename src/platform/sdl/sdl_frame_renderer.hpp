@@ -50,6 +50,8 @@ class SdlFrameRenderer {
   static Letterbox letterbox_of(const Frame& frame, int out_w, int out_h);
 
   [[nodiscard]] const SdlTextCache& text_cache() const { return text_cache_; }
+  // Whether the last render had to load atlas pages first.
+  [[nodiscard]] bool loaded_art() const { return loaded_art_; }
 
  private:
   // Maps a layer's units to output pixels: pixel = base + (unit - origin) * scale.
@@ -86,6 +88,7 @@ class SdlFrameRenderer {
   SdlFontBook fonts_;
   SdlTextCache text_cache_;
   SdlAtlasPages pages_;
+  bool loaded_art_ = false;
   std::map<int, TexturePtr> captures_;
   TexturePtr buffer_;
   int buffer_w_ = 0, buffer_h_ = 0;

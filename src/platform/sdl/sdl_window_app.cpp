@@ -145,6 +145,9 @@ int run_window(FrameSource& game, const SpriteBank& bank, const std::filesystem:
     // Only after logic has run is there a new picture; the vsync'd present
     // then paces the loop, and without one a short sleep keeps it idle.
     const bool fresh = due > 0 && painter.render(game.frame());
+    // The time a frame spent loading art is not made up for afterwards with
+    // frames run unseen: the game waits for its pictures instead.
+    if (fresh && painter.loaded_art()) last = SDL_GetPerformanceCounter();
     waiting(true);
     if (fresh)
       SDL_RenderPresent(renderer.get());
