@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -87,11 +88,31 @@ void expect_lasers_have_switches(const RoomLayout& layout) {
   }
   auto reaches = [](double s, double l) { return s < l && l - DeactivateLaser::kReach < s; };
   for (double l : lasers)
-    EXPECT_TRUE(std::any_of(switches.begin(), switches.end(), [&](double s) { return reaches(s, l); }))
+    EXPECT_TRUE(
+        std::any_of(switches.begin(), switches.end(), [&](double s) { return reaches(s, l); }))
         << "no switch clears the laser at " << l;
   for (double s : switches)
-    EXPECT_LE(std::count_if(lasers.begin(), lasers.end(), [&](double l) { return reaches(s, l); }), 1)
+    EXPECT_LE(std::count_if(lasers.begin(), lasers.end(), [&](double l) { return reaches(s, l); }),
+              1)
         << "the switch at " << s << " opens more than one bulkhead";
+
+  // A red beam that marks a deadly zone (a beam pit's grill) stays out of
+  // every switch's way: a held switch clears the beams near it, ahead or,
+  // while one is left behind it, anywhere in the live stretch of the room,
+  // and a cleared grill would leave its zone deadly and unseen.
+  constexpr double kClearingRange = 2000;
+  for (const PlacedObject& beam : layout.objects) {
+    if (beam.type != "LaserCrash") continue;
+    const bool marks_zone =
+        std::any_of(layout.objects.begin(), layout.objects.end(), [&](const PlacedObject& z) {
+          return z.type == "Instadeath" && beam.x >= z.x && beam.x < z.x + z.width &&
+                 beam.y >= z.y && beam.y < z.y + z.height;
+        });
+    if (!marks_zone) continue;
+    for (double s : switches)
+      EXPECT_GT(std::abs(beam.x - s), kClearingRange)
+          << "the switch at " << s << " can clear the grill beam at " << beam.x;
+  }
 }
 
 class LevelLayout : public ::testing::TestWithParam<LevelRow> {};
