@@ -19,9 +19,12 @@ void ScrollingBackdrop::create() {
 
 void ScrollingBackdrop::draw(Canvas& canvas) {
   if (art_ == kNoSprite) return;
-  const double w = sprites().get(art_).width;
-  if (w <= 0) return;
+  const Sprite& art = sprites().get(art_);
+  if (art.width <= 0) return;
   const View& v = room().view;
+  // grown to the view's height when the view is taller than the picture
+  const double s = art.height > 0 && v.h > art.height ? v.h / art.height : 1;
+  const double w = art.width * s;
   const double x0 = std::round(v.x * 0.95);
   const double y0 = v.y;
   // Copy n stands at x0 + n w for n = 0, 1, ... while n w <= the room's
@@ -29,9 +32,13 @@ void ScrollingBackdrop::draw(Canvas& canvas) {
   // each side for the art's origin), so a wide room costs no more than a
   // narrow one.
   const int last_in_room = floor_to_int(room().width / w, -1, kMaxCopies);
-  const int first = floor_to_int((v.x - x0) / w - 1, 0, kMaxCopies);
-  const int last = std::min(last_in_room, floor_to_int((v.x + v.w - x0) / w + 1, -1, kMaxCopies));
-  for (int n = first; n <= last; ++n) canvas.sprite(art_, 0, x0 + n * w, y0);
+  int first = floor_to_int((v.x - x0) / w - 1, 0, kMaxCopies);
+  int last = std::min(last_in_room, floor_to_int((v.x + v.w - x0) / w + 1, -1, kMaxCopies));
+  // A view reaching beyond the room (a menu on a display of another shape)
+  // is covered to its edges as well.
+  while (first > -kMaxCopies && x0 + first * w > v.x) --first;
+  while (last < kMaxCopies && x0 + (last + 1) * w < v.x + v.w) ++last;
+  for (int n = first; n <= last; ++n) canvas.sprite(art_, 0, x0 + n * w, y0, s, s);
 }
 
 }  // namespace hopland

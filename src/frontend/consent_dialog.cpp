@@ -5,6 +5,7 @@
 
 #include "core/save_access.hpp"
 #include "core/save_keys.hpp"
+#include "frontend/button_focus.hpp"
 #include "platform/room.hpp"
 #include "services/ad_service.hpp"
 
@@ -18,6 +19,7 @@ struct Bands {
 };
 constexpr Bands kLandscapeBands{110, 120, 170, 200};
 constexpr Bands kPortraitBands{170, 200, 250, 280};
+constexpr Color kFocusColour{255, 178, 40};  // the buttons' highlight gold
 
 double approach_snapped(double value, double target, double fraction, double snap) {
   value += (target - value) * fraction;
@@ -31,6 +33,13 @@ ConsentDialog::Choice ConsentDialog::choice_at(bool landscape_layout, double dx,
   if (dy > b.refuse_top && dy < b.split) return Choice::Refuse;
   if (dy > b.split && dy < b.give_bottom) return Choice::Give;
   return Choice::None;
+}
+
+Box ConsentDialog::answer_box(Choice choice) const {
+  const Bands& b = landscape == 1 ? kLandscapeBands : kPortraitBands;
+  const double top = choice == Choice::Give ? b.split : b.refuse_top;
+  const double bottom = choice == Choice::Give ? b.give_bottom : b.split;
+  return {x - b.half_width, y + top, x + b.half_width, y + bottom};
 }
 
 void ConsentDialog::create() {
@@ -87,9 +96,25 @@ void ConsentDialog::step() {
   if (chosen == 1 && released == 0 && y <= -height() / 2) release();
 }
 
+// The keyboard and the pads: the first arrow or Enter shows the highlight
+// on the upper answer, the arrows move it to the other, Enter or pad A
+// answers with the highlighted one.
+void ConsentDialog::test_keys() {
+  const FocusInput in = read_focus_input(input(), stick_x_, stick_y_);
+  if (in.dx == 0 && in.dy == 0 && !in.confirm_pressed) return;
+  if (focus == 0) {
+    focus = kFocusRefuse;
+    return;
+  }
+  if (in.dy != 0 || in.dx != 0) focus = focus == kFocusRefuse ? kFocusGive : kFocusRefuse;
+  if (in.confirm_pressed) choose(focus == kFocusGive ? kGiven : kRefused);
+}
+
 // Every finger held down counts, wherever it went down: the choice is made
 // where the finger is while the dialog stands where it stands now.
 void ConsentDialog::test_presses() {
+  if (chosen == 1) return;
+  test_keys();
   if (chosen == 1) return;
   for (const Pointer& p : input().pointers()) {
     if (!p.down) continue;
@@ -133,6 +158,12 @@ void ConsentDialog::draw_screen(Canvas& canvas) {
     const Box b{x - v.x - w / 2, y - v.y - height() / 2, x - v.x + w / 2, y - v.y + height() / 2};
     canvas.rect(b, Color{255, 244, 220});
   }
+  if (focus != 0 && chosen == 0) {
+    const Box a = answer_box(focus == kFocusGive ? Choice::Give : Choice::Refuse).moved(-v.x, -v.y);
+    for (double grow : {0.0, 1.0, 2.0})
+      canvas.rect(Box{a.left - grow, a.top - grow, a.right + grow, a.bottom + grow}, kFocusColour,
+                  1, /*outline*/ true);
+  }
 }
 
 // A room change while the question stands takes the dialog with it; the
@@ -146,6 +177,7 @@ void ConsentDialog::fields(FieldVisitor& v) {
   v.field("fading_out", fading_out);
   v.field("chosen", chosen);
   v.field("released", released);
+  v.field("focus", focus);
 }
 
 }  // namespace hopland

@@ -33,6 +33,8 @@ class ConsentDialog final : public Instance {
   // Where a press lands on the open dialog, from its centre.
   enum class Choice { None, Refuse, Give };
   [[nodiscard]] static Choice choice_at(bool landscape, double dx, double dy);
+  // Where a choice is pressed, in room units, with the dialog where it is now.
+  [[nodiscard]] Box answer_box(Choice choice) const;
 
   double landscape = 1;  // 1 landscape picture (room wider than tall), 0 portrait
   double target_y = 0;
@@ -40,6 +42,9 @@ class ConsentDialog final : public Instance {
   double fading_out = 0;  // 1 once a choice is made: the cover fades away
   double chosen = 0;      // 1 once a choice is made: no further choice counts
   double released = 0;    // 1 once the frozen room was let go
+  // The keyboard's and the pads' highlight: 0 none yet, else the answer.
+  static constexpr double kFocusRefuse = 1, kFocusGive = 2;
+  double focus = 0;
 
   void create() override;
   void begin_step() override;
@@ -60,7 +65,9 @@ class ConsentDialog final : public Instance {
   void release();
   void choose(double value);
   void test_presses();
+  void test_keys();
 
+  int stick_x_ = 0, stick_y_ = 0;  // the pad's last push, so a held push steps once
   bool captured_ = false;
   bool frozen_ = false;
   std::vector<std::int64_t> frozen_ids_;

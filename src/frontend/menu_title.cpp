@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/mobile_display.hpp"
 #include "core/save_access.hpp"
 #include "core/save_indices.hpp"
 #include "core/save_keys.hpp"
@@ -20,20 +21,27 @@ double ease_onto(double value, double target, double fraction, double snap) {
 // --- Title ---
 
 void Title::create() {
-  View& v = room().view;
-  x = v.x + v.w / 2;
   target_y = y;
-  y = -kStartAbove * v.h;
-  v.y = -v.h;
   frame = 0;
   frame_speed = kFrameSpeed;
+}
+
+// Once every object of the room has been made, so the view is the one the
+// display set-up gave the room, whatever the layout's order: the camera
+// then starts one view height above where it rests.
+void Title::room_start() {
+  View& v = room().view;
+  x = v.x + v.w / 2;
+  y = v.y - kStartAbove * v.h;
+  view_rest_y = v.y;
+  v.y = view_rest_y - v.h;
 }
 
 // After every other object has moved, so the camera settles with the title.
 void Title::end_step() {
   y = ease_onto(y, target_y, kTitleEase, kSnap);
   View& v = room().view;
-  v.y = ease_onto(v.y, 0, kViewEase, kSnap);
+  v.y = ease_onto(v.y, view_rest_y, kViewEase, kSnap);
 }
 
 void Title::animation_end() {
@@ -84,14 +92,8 @@ void MenuCharacter::fields(FieldVisitor& v) {
 
 void MenuView::create() {
   const PlatformInfo& platform = game().platform();
-  if (!platform.is_phone() || platform.display_w <= 0 || platform.display_h <= 0) return;
-  View& v = room().view;
-  v.port_w = platform.display_w;
-  v.port_h = platform.display_h;
-  v.w = room().width;
-  v.h = room().width * platform.display_h / platform.display_w;
-  v.x = 0;
-  v.y = 0;
+  if (!platform.is_phone()) return;
+  fit_layout_to_display(room(), platform, room().width, room().height, LayoutAnchor::Bottom);
 }
 
 }  // namespace hopland

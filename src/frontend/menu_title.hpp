@@ -18,13 +18,18 @@ class Title final : public Instance {
   static constexpr int kRestCountdown = 0;
   static constexpr int kRestSeconds = 3;
 
-  double target_y = 0;  // where the layout placed it
+  double target_y = 0;     // where the layout placed it
+  double view_rest_y = 0;  // where the camera comes to rest: the view's top at room start
 
   void create() override;
+  void room_start() override;
   void end_step() override;
   void animation_end() override;
   void countdown(int index) override;
-  void fields(FieldVisitor& v) override { v.field("target_y", target_y); }
+  void fields(FieldVisitor& v) override {
+    v.field("target_y", target_y);
+    v.field("view_rest_y", view_rest_y);
+  }
 };
 
 // A cloud of the menu's sky: it keeps the speed and size it was given when it
@@ -57,10 +62,13 @@ class MenuCharacter final : public Instance {
   double pose_frame_ = 0;
 };
 
-// The menu screens are laid out wider than a level's view. On a phone the
-// display set-up shows every room 640 units wide; this widens the view of a
-// menu room back to the room's whole width, at the display's shape, resting
-// on the room's top edge, where the menu's camera rests.
+// The menu screens are laid out wider than a level's view. On a phone or a
+// tablet this shows the whole laid-out screen at the display's shape: the
+// view is the room's size in one direction and larger in the other, the room
+// centred across it and resting on the display's bottom edge (a tall tablet
+// shows more sky, a long phone more of the backdrop at the sides). Every
+// button stays on the screen; the phone display set-up leaves this view as
+// it is, in whichever order the two stand in the layout.
 class MenuView final : public Instance {
  public:
   void create() override;

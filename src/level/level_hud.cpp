@@ -1,6 +1,7 @@
 // The heads-up display of a level room: score in the middle, coins on the
 // right, and on the left the lives of a classic run or the level's best
 // score in single-level mode.
+#include <algorithm>
 #include <cmath>
 
 #include "core/game_state.hpp"
@@ -14,6 +15,10 @@ namespace {
 constexpr const char* kHudFont = "font_cookies";
 constexpr double kTop = 2;    // below the view's top edge
 constexpr double kSide = 20;  // from the view's left and right edges
+// The pause icon holds the top-right corner: on a 1280 × 720 screen its area
+// reaches 163 units in from the right edge, and it shrinks with the screen.
+constexpr double kPauseCorner = 170;
+constexpr double kRefWidth = 1280, kRefHeight = 720;
 
 // Counters are whole numbers, shown without separators.
 std::string whole(double v) { return std::to_string(std::llround(v)); }
@@ -38,7 +43,9 @@ void LevelControl::draw(Canvas& canvas) {
   const View& v = room().view;
   const double top = v.y + kTop;
   canvas.shadowed_text(kHudFont, t.score, v.x + v.w / 2, top, HAlign::Center, VAlign::Top, hud_alpha);
-  canvas.shadowed_text(kHudFont, t.coins, v.x + v.w - kSide, top, HAlign::Right, VAlign::Top, hud_alpha);
+  const double corner = kPauseCorner * std::min({1.0, v.w / kRefWidth, v.h / kRefHeight});
+  canvas.shadowed_text(kHudFont, t.coins, v.x + v.w - std::max(kSide, corner), top, HAlign::Right,
+                       VAlign::Top, hud_alpha);
   canvas.shadowed_text(kHudFont, t.left, v.x + kSide, top, HAlign::Left, VAlign::Top, hud_alpha);
 }
 

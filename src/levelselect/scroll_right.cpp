@@ -55,7 +55,9 @@ void ScrollRight::open_once() {
 }
 
 double ScrollRight::max_offset() const {
-  return std::max(kMinOffset, room().width - room().view.w);
+  // a view wider than the room (a long phone) shows the list from its
+  // laid-out place: it does not start pushed to the left
+  return std::max(0.0, room().width - room().view.w);
 }
 
 void ScrollRight::move_to(double to) {

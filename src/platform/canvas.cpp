@@ -30,6 +30,10 @@ void Canvas::shadowed_text(const std::string& font, const std::string& text, dou
 }
 
 void Canvas::shader(bool on) { out_->push_back(ShaderCmd{on}); }
+
+void Canvas::clip(const Box& box) { out_->push_back(ClipCmd{box}); }
+
+void Canvas::unclip() { out_->push_back(ClipCmd{}); }
 void Canvas::capture(int slot) { out_->push_back(CaptureCmd{slot}); }
 void Canvas::draw_capture(int slot, double x, double y, double xscale, double yscale,
                           double alpha) {

@@ -50,8 +50,14 @@ struct DrawCaptureCmd {
   double x = 0, y = 0, xscale = 1, yscale = 1, alpha = 1;
 };
 
-using DrawCmd =
-    std::variant<DrawSpriteCmd, DrawRectCmd, DrawTextCmd, ShaderCmd, CaptureCmd, DrawCaptureCmd>;
+// Until the next clip command, only what falls inside `box` shows (an
+// empty box: everything shows again).
+struct ClipCmd {
+  Box box;
+};
+
+using DrawCmd = std::variant<DrawSpriteCmd, DrawRectCmd, DrawTextCmd, ShaderCmd, CaptureCmd,
+                             DrawCaptureCmd, ClipCmd>;
 
 // Where an object draws: the room (through the view) or the screen layer on
 // top of it, whose coordinates are view-sized units from the screen's top-left.
@@ -70,6 +76,9 @@ class Canvas {
                      HAlign h = HAlign::Left, VAlign v = VAlign::Top, double alpha = 1,
                      double scale = 1, Color color = kWhite, Color shadow = kTextShadow);
   void shader(bool on);
+  // Shows only what is drawn inside `box` from now on; unclip() ends it.
+  void clip(const Box& box);
+  void unclip();
   void capture(int slot);
   void draw_capture(int slot, double x, double y, double xscale = 1, double yscale = 1,
                     double alpha = 1);

@@ -1,6 +1,7 @@
 #include "platform/input.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace hopland {
@@ -27,15 +28,17 @@ void Button::set(bool down) {
 void Input::refresh_key(int i) { keys_[i].set(physical_[i] || simulated_[i] || area_held_[i]); }
 
 void Input::key_event(Key key, bool down) {
+  if (down) last_source_ = InputSource::Keyboard;
   physical_[idx(key)] = down;
   refresh_key(idx(key));
 }
 
-void Input::pointer_event(int id, double x, double y, bool down, bool up) {
+void Input::pointer_event(int id, double x, double y, bool down, bool up, bool finger) {
+  if (down) last_source_ = finger ? InputSource::Finger : InputSource::Mouse;
   auto it = std::find_if(pointers_.begin(), pointers_.end(), [&](auto& p) { return p.id == id; });
   if (it == pointers_.end()) {
     if (!down) return;  // a move or release of a pointer we never saw go down
-    pointers_.push_back(Pointer{id, x, y, false, false, false});
+    pointers_.push_back(Pointer{id, x, y, false, false, false, finger});
     it = pointers_.end() - 1;
   }
   it->x = x;
@@ -57,12 +60,16 @@ void Input::pad_connect(int slot, bool connected) {
 void Input::pad_button(int slot, int button, bool down) {
   if (slot < 0 || slot >= kPadSlots || button < 0 || button >= kPadButtons) return;
   pads_[slot].buttons[button].set(down);
+  if (down) last_source_ = InputSource::Pad;
 }
 
 void Input::pad_axis(int slot, double x, double y) {
   if (slot < 0 || slot >= kPadSlots) return;
   pads_[slot].axis_x = std::clamp(x, -1.0, 1.0);
   pads_[slot].axis_y = std::clamp(y, -1.0, 1.0);
+  // a stick at rest or brushed inside its dead zone is not play
+  if (std::abs(pads_[slot].axis_x) >= kStickInUse || std::abs(pads_[slot].axis_y) >= kStickInUse)
+    last_source_ = InputSource::Pad;
 }
 
 int Input::first_pad() const {
@@ -82,8 +89,21 @@ void Input::simulate_release(Key k) {
 }
 
 int Input::add_touch_area(const Box& area, Key key) {
-  areas_.push_back(TouchArea{next_area_id_, area, key});
+  return add_touch_area(area, key, (area.left + area.right) / 2, (area.top + area.bottom) / 2);
+}
+
+int Input::add_touch_area(const Box& area, Key key, double anchor_x, double anchor_y) {
+  areas_.push_back(TouchArea{next_area_id_, area, key, anchor_x, anchor_y});
   return next_area_id_++;
+}
+
+void Input::move_touch_area(int id, const Box& area, double anchor_x, double anchor_y) {
+  for (TouchArea& a : areas_)
+    if (a.id == id) {
+      a.area = area;
+      a.anchor_x = anchor_x;
+      a.anchor_y = anchor_y;
+    }
 }
 
 void Input::remove_touch_area(int id) {
@@ -92,11 +112,27 @@ void Input::remove_touch_area(int id) {
 
 void Input::clear_touch_areas() { areas_.clear(); }
 
+// Of the areas under a finger, the one whose anchor is nearest; the first
+// added wins a tie.
+const TouchArea* Input::area_under(const Pointer& p) const {
+  const TouchArea* best = nullptr;
+  double best_d = 0;
+  for (const TouchArea& a : areas_) {
+    if (!a.area.contains(p.x, p.y)) continue;
+    const double d = std::hypot(p.x - a.anchor_x, p.y - a.anchor_y);
+    if (!best || d < best_d) {
+      best = &a;
+      best_d = d;
+    }
+  }
+  return best;
+}
+
 void Input::begin_frame() {
   std::array<bool, kKeyCount> held{};
-  for (const auto& a : areas_)
-    for (const auto& p : pointers_)
-      if (p.down && a.area.contains(p.x, p.y)) held[idx(a.key)] = true;
+  for (const auto& p : pointers_)
+    if (p.down)
+      if (const TouchArea* a = area_under(p)) held[idx(a->key)] = true;
   for (int i = 0; i < kKeyCount; ++i) {
     if (held[i] != area_held_[i]) {
       area_held_[i] = held[i];

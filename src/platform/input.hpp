@@ -23,6 +23,9 @@ struct Button {
 };
 
 inline constexpr int kPadSlots = 4;
+// How far the left stick must lean before it counts as play (the player's
+// dead zone).
+inline constexpr double kStickInUse = 0.3;
 inline constexpr int kPadButtons = 16;
 
 // Gamepad buttons in SDL GameController order, so button N of an input script
@@ -45,21 +48,29 @@ struct Pointer {
   int id = 0;
   double x = 0, y = 0;
   bool down = false, pressed = false, released = false;
+  bool finger = true;  // false for the mouse
 };
 
-// A screen-layer area that holds a key down while a finger is on it.
+// A screen-layer area that holds a key down while a finger is on it. Where
+// two areas overlap, a finger holds the key of the area whose anchor (the
+// middle of the button it shows) is nearer.
 struct TouchArea {
   int id = 0;
   Box area;
   Key key = Key::Left;
+  double anchor_x = 0, anchor_y = 0;
 };
+
+// What the player last used to play: the desktop shows its touch controls
+// only after a finger, and every device hides them while a pad is played.
+enum class InputSource : std::uint8_t { None, Finger, Mouse, Keyboard, Pad };
 
 // Everything the player did, as seen by game code during one frame.
 class Input {
  public:
   // --- fed by the backend or the input script, between frames ---
   void key_event(Key key, bool down);
-  void pointer_event(int id, double x, double y, bool down, bool up);
+  void pointer_event(int id, double x, double y, bool down, bool up, bool finger = true);
   void pad_connect(int slot, bool connected);
   void pad_button(int slot, int button, bool down);
   void pad_axis(int slot, double x, double y = 0);
@@ -79,13 +90,18 @@ class Input {
   // The first connected pad among slots 0 to 3, or -1.
   [[nodiscard]] int first_pad() const;
   [[nodiscard]] const std::vector<Pointer>& pointers() const { return pointers_; }
+  [[nodiscard]] InputSource last_source() const { return last_source_; }
 
   // Game code presses and releases keys as if on the keyboard.
   void simulate_press(Key k);
   void simulate_release(Key k);
 
+  // The anchor defaults to the middle of the area.
   int add_touch_area(const Box& area, Key key);
+  int add_touch_area(const Box& area, Key key, double anchor_x, double anchor_y);
+  void move_touch_area(int id, const Box& area, double anchor_x, double anchor_y);
   void remove_touch_area(int id);
+  [[nodiscard]] const std::vector<TouchArea>& touch_areas() const { return areas_; }
   void clear_touch_areas();
 
  private:
@@ -98,7 +114,9 @@ class Input {
   std::vector<Pointer> pointers_;
   std::vector<TouchArea> areas_;
   int next_area_id_ = 1;
+  InputSource last_source_ = InputSource::None;
   void refresh_key(int i);
+  [[nodiscard]] const TouchArea* area_under(const Pointer& p) const;
 };
 
 }  // namespace hopland

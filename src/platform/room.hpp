@@ -17,7 +17,13 @@ class Game;
 struct View {
   double x = 0, y = 0, w = 640, h = 360;
   int port_w = 1280, port_h = 720;
-  TypeId follow = -1;  // the view keeps the first active instance of this type centred
+  TypeId follow = -1;  // the view keeps the first active instance of this type in sight
+  // Where the followed instance stands in the view, as fractions of its
+  // width and height from the top-left (the middle unless a room says else).
+  double follow_at_x = 0.5, follow_at_y = 0.5;
+  // Set once a room's own fitter has shaped the view for the display; the
+  // phone display set-up then leaves it as it is.
+  bool fitted = false;
   [[nodiscard]] Box box() const { return {x, y, x + w, y + h}; }
 };
 

@@ -138,8 +138,8 @@ void Room::update_view() {
   if (view.follow < 0) return;
   for (const auto& inst : instances_) {
     if (inst->type() != view.follow || !inst->active_ || inst->removed_) continue;
-    view.x = std::clamp(inst->x - view.w / 2, 0.0, std::max(0.0, width - view.w));
-    view.y = std::clamp(inst->y - view.h / 2, 0.0, std::max(0.0, height - view.h));
+    view.x = std::clamp(inst->x - view.w * view.follow_at_x, 0.0, std::max(0.0, width - view.w));
+    view.y = std::clamp(inst->y - view.h * view.follow_at_y, 0.0, std::max(0.0, height - view.h));
     return;
   }
 }

@@ -10,6 +10,10 @@ namespace hopland {
 // at a screen position, owns the touch areas that press its keys (and takes
 // them away when the room ends, since the input outlives the room), and
 // fades out by 0.01 a frame once told the level is over.
+//
+// It is placed from the view the room really shows, whatever order the
+// layout's objects come in: once every object of the room has been made
+// (room start), and again whenever the view's size or its display changes.
 class ScreenControl : public Instance {
  public:
   static constexpr double kFadeStep = 0.01;  // 100 frames from opaque to gone
@@ -19,6 +23,7 @@ class ScreenControl : public Instance {
   double scale = 1;       // the screen's controls scale (see ControlsFrame)
 
   void create() override;
+  void room_start() override;
   void begin_step() override;
   void notify(std::string_view what) override;
   void room_end() override;
@@ -26,18 +31,37 @@ class ScreenControl : public Instance {
   void draw(Canvas&) override {}
   void fields(FieldVisitor& v) override;
 
-  // Places it for this screen; the position was measured on the reference.
-  void place(const ControlsFrame& frame, ScreenPoint ref, ScreenCorner corner);
-  // Adds a touch area that this object owns from now on.
-  void own_area(const Box& area, Key key);
+  // Where it stands and which areas it shows, on the reference screen; it
+  // places itself (and its areas) for this screen now and whenever the
+  // view changes.
+  void set_placement(const ControlPlacement& placement);
   [[nodiscard]] const std::vector<int>& areas() const { return areas_; }
 
  protected:
+  // Follows the view: places everything again when the frame changed.
+  void keep_placed();
   void drop_areas();
+  // Its picture's drawing scale on the reference screen.
+  [[nodiscard]] virtual double picture_scale() const { return 1; }
 
  private:
+  void place(const ControlsFrame& frame);
+  [[nodiscard]] ScreenPoint shift_onto_screen(const ControlsFrame& frame, double px,
+                                              double py) const;
+  [[nodiscard]] ControlsFrame current_frame() const;
+
+  ControlPlacement placement_;
+  ControlsFrame placed_for_;
+  bool has_placement_ = false;
   std::vector<int> areas_;
 };
+
+// Whether the on-screen buttons show. Phones and tablets always show them;
+// the desktop only once a finger has touched the screen, and again only
+// after the next touch when the keyboard or the mouse was used meanwhile.
+// A pad in play hides them everywhere. Their areas press their keys all the
+// same, so the first touch both shows and presses.
+[[nodiscard]] bool touch_controls_shown(const Input& input, const PlatformInfo& platform);
 
 // The on-screen buttons of the two layouts (the `Controls` kind). They only
 // show where the areas are and light up while their key is down; the keys
@@ -45,6 +69,7 @@ class ScreenControl : public Instance {
 // room's own drawing, so that the pause menu's darkening covers them.
 class Control : public ScreenControl {
  public:
+  [[nodiscard]] bool shown() const;
   void create() override;
   void draw(Canvas& canvas) override;
   void draw_screen(Canvas& canvas) override;
@@ -54,6 +79,7 @@ class Control : public ScreenControl {
   [[nodiscard]] virtual double rest_alpha() const = 0;
   // Drawing scale on the reference screen.
   [[nodiscard]] virtual double ref_scale() const { return 1; }
+  [[nodiscard]] double picture_scale() const final { return ref_scale(); }
   // Picture and opacity while playing.
   [[nodiscard]] virtual int live_frame() const { return 0; }
   [[nodiscard]] virtual double live_alpha() const { return alpha; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/display_metrics.hpp"
 #include "platform/room.hpp"
 
 namespace hopland {
@@ -16,6 +17,17 @@ ControlsFrame ControlsFrame::of_size(double width, double height) {
   return f;
 }
 
+ControlsFrame ControlsFrame::for_thumbs(const View& view, const PlatformInfo& platform) {
+  ControlsFrame f = of(view);
+  const double px_per_mm = display_pixels_per_mm(platform);
+  if (px_per_mm <= 0 || view.w <= 0 || view.port_w <= 0) return f;
+  const double units_per_mm = px_per_mm * view.w / view.port_w;
+  const double wanted = std::max(kRefUnitMm, kMinTargetMm / kSmallestTargetRef) * units_per_mm;
+  const double largest = std::min(view.w / kNeedWidth, view.h / kNeedHeight);
+  f.scale = std::min(wanted, largest);
+  return f;
+}
+
 ScreenPoint ControlsFrame::place(ScreenPoint ref, ScreenCorner corner) const {
   const bool right = corner == ScreenCorner::TopRight || corner == ScreenCorner::BottomRight;
   const bool bottom = corner == ScreenCorner::BottomLeft || corner == ScreenCorner::BottomRight;
@@ -26,6 +38,11 @@ ScreenPoint ControlsFrame::place(ScreenPoint ref, ScreenCorner corner) const {
 Box ControlsFrame::place(const Box& ref, ScreenCorner corner) const {
   const ScreenPoint tl = place(ScreenPoint{ref.left, ref.top}, corner);
   return {tl.x, tl.y, tl.x + ref.width() * scale, tl.y + ref.height() * scale};
+}
+
+Box ControlsFrame::on_screen(const Box& b) const {
+  return {std::max(b.left, 0.0), std::max(b.top, 0.0), std::min(b.right, width),
+          std::min(b.bottom, height)};
 }
 
 namespace {

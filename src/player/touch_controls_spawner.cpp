@@ -9,15 +9,12 @@
 namespace hopland {
 
 namespace {
-// The object a placement names, put in its place on this screen and given its areas. A type
+// The object a placement names, which places itself and its areas. A type
 // that is not registered (the pause icon in a game without a pause menu)
 // is left out, and so are its areas: no one would read their keys.
-void spawn(Room& room, const ControlsFrame& frame, const ControlPlacement& placement) {
+void spawn(Room& room, const ControlPlacement& placement) {
   Instance* made = create_if_registered(room, std::string(placement.type), 0, 0);
-  auto* control = dynamic_cast<ScreenControl*>(made);
-  if (!control) return;
-  control->place(frame, placement.ref, placement.corner);
-  for (const AreaPlacement& a : placement.areas) control->own_area(frame.place(a.ref_box(), a.corner), a.key);
+  if (auto* control = dynamic_cast<ScreenControl*>(made)) control->set_placement(placement);
 }
 }  // namespace
 
@@ -27,9 +24,8 @@ void TouchControlsSpawner::create() {
     SaveStore::Opening save(save_store(*this));
     controls = save.read_number(save_key::controls, kNewControls);
   }
-  const ControlsFrame frame = ControlsFrame::of(room().view);
-  for (const ControlPlacement& placement : control_layout(controls)) spawn(room(), frame, placement);
-  spawn(room(), frame, pause_control());
+  for (const ControlPlacement& placement : control_layout(controls)) spawn(room(), placement);
+  spawn(room(), pause_control());
   remove();
 }
 

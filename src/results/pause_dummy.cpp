@@ -44,6 +44,8 @@ void Dummy::draw(Canvas& canvas) {
             canvas.shader(c.on);
           else if constexpr (std::is_same_v<T, DrawCaptureCmd>)
             canvas.draw_capture(c.slot, c.x, c.y, c.xscale, c.yscale, c.alpha);
+          else if constexpr (std::is_same_v<T, ClipCmd>)
+            c.box.empty() ? canvas.unclip() : canvas.clip(c.box);
           // a capture is taken once, when it was drawn; a still copy never retakes it
         },
         cmd);

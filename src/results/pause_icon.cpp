@@ -23,11 +23,14 @@ void Pause::create() {
   ScreenControl::create();
   alpha = 1;
   game_state().pausa = 0;
-  // Where it stands until the set-up places it for the screen.
-  place(ControlsFrame::of(room().view), pause_control().ref, pause_control().corner);
+  // Where it stands until the set-up gives it its area.
+  ControlPlacement icon = pause_control();
+  icon.areas.clear();
+  set_placement(icon);
 }
 
 void Pause::begin_step() {
+  keep_placed();
   if (dissapear != 1) return;
   alpha -= kFadeStep;
   if (alpha <= kGone) {

@@ -15,6 +15,7 @@
 #include "player/touch_controls_layout.hpp"
 #include "results/pause_buttons.hpp"
 #include "results/pause_dummy.hpp"
+#include "results/pause_icon.hpp"
 
 namespace hopland {
 
@@ -224,10 +225,14 @@ void PauseMenu::draw(Canvas& canvas) {
     canvas.sprite(sprite, 0, x, y, s, s);
   canvas.shadowed_text("font_large", "PAUSED", x + kPanelWidth / 2 * s, y + 118 * s, HAlign::Center,
                        VAlign::Middle, 1, s);
-  // The icon itself is switched off with the play field; its picture stays.
-  const ControlPlacement icon = pause_control();
-  const ScreenPoint p = ControlsFrame::of(v).place(icon.ref, icon.corner);
-  canvas.sprite(sprites().id("pause_icon"), 0, v.x + p.x, v.y + p.y, s, s);
+  // The icon itself is switched off with the play field; its picture stays
+  // where the icon stands.
+  for (Instance* inst : r.everything())
+    if (const auto* icon = dynamic_cast<const Pause*>(inst); icon && !icon->removed()) {
+      canvas.sprite(sprites().id("pause_icon"), 0, v.x + icon->sx, v.y + icon->sy, icon->scale,
+                    icon->scale);
+      break;
+    }
 }
 
 // On the screen layer, so the message shows over the buttons it crosses.

@@ -1,5 +1,6 @@
 #include "results/result_panel.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/easing.hpp"
@@ -39,9 +40,18 @@ void ResultPanel::count_toward_interstitial() {
   }
 }
 
+// Its picture's top (the banner) must stay on the screen too: resting 100
+// units above the view's middle, the picture reaches 100 + 0.8 × its height
+// above its middle, all of it scaled.
 double ResultPanel::layout_scale() const {
-  const double w = room().view.w;
-  return w > 0 && w < kLayoutWidth ? w / kLayoutWidth : 1.0;
+  const View& v = room().view;
+  if (v.w <= 0 || v.h <= 0) return 1.0;
+  double k = std::min({1.0, v.w / kLayoutWidth, v.h / kLayoutHeight});
+  if (sprite != kNoSprite) {
+    const double reach = kRestAboveMiddle + kPictureScale * sprites().get(sprite).origin_y;
+    if (reach > 0) k = std::min(k, v.h / 2 * (1 - kTopMargin) / reach);
+  }
+  return k;
 }
 
 double ResultPanel::rest_y() const {

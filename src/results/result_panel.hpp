@@ -31,10 +31,11 @@ class ResultPanel : public Instance {
   void step() override;
   void draw(Canvas& canvas) override;
 
-  // The panel and its buttons are laid out for a view 1280 units wide; a
-  // narrower view (a phone shows 640) draws all of it at view width / 1280,
-  // so it looks the same on the display.
-  static constexpr double kLayoutWidth = 1280;
+  // The panel and its buttons are laid out for a 1280 × 720 view; a smaller
+  // view (a phone shows 640 × 296 to 640 × 360, a tablet 640 × 480) draws
+  // all of it at the scale that fits it whole, so nothing leaves the screen.
+  static constexpr double kLayoutWidth = 1280, kLayoutHeight = 720;
+  static constexpr double kTopMargin = 0.02;  // of half the view's height, above the banner
   [[nodiscard]] double layout_scale() const;
 
   // Where the panel comes to rest: T = view top + view height / 2 - 100.

@@ -8,6 +8,7 @@
 #include "platform/room.hpp"
 #include "shop/shop_page.hpp"
 #include "shop/shop_player.hpp"
+#include "shop/shop_scroll.hpp"
 #include "shop/shop_text.hpp"
 
 namespace hopland {
@@ -125,6 +126,7 @@ void Buy::show_tickets() {
 void Buy::draw(Canvas& canvas) {
   if (hidden_on_page()) return;
   frame = selected == 1 ? kSelected : price == 0 ? kOwned : kForSale;
+  clip_row_to_room(canvas, room());
   draw_button(canvas);
   const double s = std::abs(xscale);
   const SpriteId coin = sprites().id("shop_coin");
@@ -132,6 +134,7 @@ void Buy::draw(Canvas& canvas) {
     canvas.sprite(coin, 0, x + kCoinDx * s, y, kPriceScale * s, kPriceScale * s, 0, kWhite, alpha);
   shop_text(canvas, kNumbersFont, whole_number(price), x + kPriceDx * s, y + kPriceDy * s,
             kPriceScale * s, HAlign::Left, VAlign::Middle, alpha);
+  canvas.unclip();
 }
 
 void Buy::fields(FieldVisitor& v) {

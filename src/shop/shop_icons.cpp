@@ -7,6 +7,7 @@
 #include "services/modal_stack.hpp"
 #include "shop/shop_page.hpp"
 #include "shop/shop_player.hpp"
+#include "shop/shop_scroll.hpp"
 
 namespace hopland {
 
@@ -57,9 +58,11 @@ void ShopIcon::touch_press(const Pointer& pointer) {
 
 void ShopIcon::draw(Canvas& canvas) {
   if (!page_shown(room(), page())) return;
+  clip_row_to_room(canvas, room());
   const SpriteId card = sprites().id("shop_row");
   if (card != kNoSprite) canvas.sprite(card, 0, x + kCardDx, y, 1, 1, 0, kWhite, alpha);
   draw_picture(canvas);
+  canvas.unclip();
 }
 
 // --- Hat ---

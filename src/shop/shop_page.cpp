@@ -1,5 +1,6 @@
 #include "shop/shop_page.hpp"
 
+#include "core/mobile_display.hpp"
 #include "core/save_access.hpp"
 #include "core/save_keys.hpp"
 #include "core/transition.hpp"
@@ -112,20 +113,8 @@ void ShopExit::on_release() {
 
 void ShopDisplay::create() {
   const PlatformInfo& p = game().platform();
-  if (!p.is_phone() || p.display_w <= 0 || p.display_h <= 0) return;
-  View& v = room().view;
-  v.port_w = p.display_w;
-  v.port_h = p.display_h;
-  const double aspect = static_cast<double>(p.display_w) / p.display_h;
-  if (aspect >= kShopW / kShopH) {
-    v.h = kShopH;
-    v.w = kShopH * aspect;
-  } else {
-    v.w = kShopW;
-    v.h = kShopW / aspect;
-  }
-  v.x = (kShopW - v.w) / 2;
-  v.y = (kShopH - v.h) / 2;
+  if (!p.is_phone()) return;
+  fit_layout_to_display(room(), p, kShopW, kShopH, LayoutAnchor::Middle);
 }
 
 }  // namespace hopland

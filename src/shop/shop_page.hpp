@@ -54,9 +54,9 @@ class ShopExit final : public CommonButton {
   [[nodiscard]] std::string fallback_label() const override { return "BACK"; }
 };
 
-// After DisplayInit in the shop: a phone shows the whole 1280 × 720 shop,
-// with the room's background beside or above it where the display's shape
-// differs, rather than the 640-unit strip the other rooms show.
+// In the shop, before or after DisplayInit: a phone or a tablet shows the
+// whole 1280 × 720 shop at the display's shape, centred, with the backdrop
+// beside or above and below it, rather than the 640-unit strip of a level.
 class ShopDisplay final : public Instance {
  public:
   static constexpr double kShopW = 1280, kShopH = 720;

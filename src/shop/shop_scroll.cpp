@@ -128,6 +128,10 @@ void Scroll::reset() {
   press_offset = 0;
 }
 
+void clip_row_to_room(Canvas& canvas, const Room& room) {
+  canvas.clip(Box{0, 0, room.width, room.height});
+}
+
 bool Scroll::still_since_press() const { return std::abs(offset - press_offset) <= kTapSlack; }
 
 bool list_still(const Room& room) {

@@ -24,6 +24,11 @@ class ShopRow {
   bool placed_ = false;
 };
 
+// Rows draw only inside the room: the list's frame covers them everywhere
+// else in it, and a display taller than the shop shows beyond the room's
+// top and bottom edges, where nothing covers them.
+void clip_row_to_room(Canvas& canvas, const Room& room);
+
 struct ShopRowRef {
   Instance* inst;
   ShopRow* row;

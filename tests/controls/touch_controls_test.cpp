@@ -164,8 +164,10 @@ TEST_P(AreaTouches, HoldTheirKeys) {
 INSTANTIATE_TEST_SUITE_P(
     BothLayouts, AreaTouches,
     ::testing::Values(TouchCase{0, 40, 700, {Key::Left}}, TouchCase{0, 400, 700, {Key::Right}},
-                      // the two arrow areas overlap between 150 and 245
-                      TouchCase{0, 200, 600, {Key::Left, Key::Right}},
+                      // the two arrow areas overlap between 150 and 245: a finger
+                      // there holds the arrow whose button is nearer
+                      TouchCase{0, 160, 600, {Key::Left}}, TouchCase{0, 195, 700, {Key::Left}},
+                      TouchCase{0, 205, 600, {Key::Right}}, TouchCase{0, 240, 500, {Key::Right}},
                       TouchCase{0, 1100, 600, {Key::Space}}, TouchCase{0, 800, 600, {Key::Z}},
                       TouchCase{0, 1180, 100, {Key::P}}, TouchCase{0, 640, 300, {}},
                       TouchCase{1, 100, 500, {Key::Left}}, TouchCase{1, 400, 500, {Key::Right}},
@@ -318,7 +320,7 @@ const DrawSpriteCmd* drawn_at(const std::vector<DrawSpriteCmd>& draws, double x,
 TEST(TouchControls, ButtonsLightUpWhileTheirKeyIsDown) {
   ControlsWorld w;
   w.start();
-  w.frames(1);
+  w.tap(640, 300);  // the desktop shows its controls once the screen was touched
   ASSERT_NE(drawn_at(w.screen_sprites(), 100, 620), nullptr);
   EXPECT_EQ(drawn_at(w.screen_sprites(), 100, 620)->frame, 0);
   w.key(Key::Left, true);  // the keyboard counts too: the button shows the key
@@ -346,6 +348,7 @@ TEST(TouchControls, ClassicPadAndKeysReact) {
     w.key(Key::Left, s.left);
     w.key(Key::Right, s.right);
     w.key(Key::Space, s.space);
+    w.touch(5, 640, 300);  // a finger on the screen keeps the desktop's controls shown
     w.frames(1);
     const auto draws = w.screen_sprites();
     const DrawSpriteCmd* pad = drawn_at(draws, 225, 500);
@@ -366,6 +369,7 @@ TEST(TouchControls, PausedControlsAreDrawnAtRestUnderTheMenu) {
   w.frames(2);
   game_state().pausa = 1;
   w.key(Key::Left, true);
+  w.touch(5, 640, 300);
   w.frames(1);
   EXPECT_EQ(drawn_at(w.screen_sprites(), 100, 620), nullptr);
   const View& v = w.room().view;
@@ -381,7 +385,7 @@ TEST(TouchControls, PausedControlsAreDrawnAtRestUnderTheMenu) {
 TEST(TouchControls, SmallViewShowsSmallerControls) {
   ControlsWorld w;
   w.start({}, 640, 360);
-  w.frames(1);
+  w.tap(320, 150);
   const auto sprites = w.screen_sprites();  // drawn_at points into it
   const DrawSpriteCmd* left = drawn_at(sprites, 50, 310);
   ASSERT_NE(left, nullptr);

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <variant>
 
+#include "core/register_core_types.hpp"
 #include "menu_room_world.hpp"
 
 namespace hopland {
@@ -129,21 +130,52 @@ TEST(MenuCharacter, WearsWhatTheSaveHolds) {
   EXPECT_EQ(c->suit, 4);
 }
 
-TEST(MenuView, PhoneShowsTheWholeMenuWidthAtTheDisplaysShape) {
+// A phone or a tablet shows the whole 960 x 540 menu at the display's
+// shape, resting on the display's bottom edge, whichever of the display
+// set-up and the menu's view comes first in the layout.
+struct MenuFit {
+  int display_w, display_h;
+  bool display_init_first;
+  View want;
+};
+
+class MenuViewFit : public ::testing::TestWithParam<MenuFit> {};
+
+TEST_P(MenuViewFit, ShowsTheWholeMenuAtTheDisplaysShape) {
+  const MenuFit& c = GetParam();
   GameSetup setup;
   setup.platform.os = OsKind::Android;
-  setup.platform.display_w = 2400;
-  setup.platform.display_h = 1080;
-  test::TestGame g([](TypeRegistry& t) { register_menu_types(t); }, {}, setup);
-  RoomLayout l = test::layout(960, 540, {place("MenuView", 0, 0)});
-  l.view.w = 640;  // as the phone's display set-up leaves it
-  l.view.h = 288;
-  g.start(l);
-  EXPECT_DOUBLE_EQ(g.room().view.w, 960);
-  EXPECT_DOUBLE_EQ(g.room().view.h, 432);
-  EXPECT_DOUBLE_EQ(g.room().view.y, 0);
-  EXPECT_EQ(g.room().view.port_w, 2400);
+  setup.platform.display_w = c.display_w;
+  setup.platform.display_h = c.display_h;
+  test::TestGame g(
+      [](TypeRegistry& t) {
+        register_core_types(t);
+        register_menu_types(t);
+      },
+      {}, setup);
+  std::vector<PlacedObject> objects{place("DisplayInit", 0, 0), place("MenuView", 0, 0)};
+  if (!c.display_init_first) std::swap(objects[0], objects[1]);
+  g.start(test::layout(960, 540, objects));
+  const View& v = g.room().view;
+  EXPECT_DOUBLE_EQ(v.w, c.want.w);
+  EXPECT_DOUBLE_EQ(v.h, c.want.h);
+  EXPECT_DOUBLE_EQ(v.x, c.want.x);
+  EXPECT_DOUBLE_EQ(v.y, c.want.y);
+  EXPECT_EQ(v.port_w, c.display_w);
+  EXPECT_EQ(v.port_h, c.display_h);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, MenuViewFit,
+    ::testing::Values(
+        // a long phone: the menu's full height, more backdrop at the sides
+        MenuFit{2400, 1080, true, View{-120, 0, 1200, 540}},
+        MenuFit{2400, 1080, false, View{-120, 0, 1200, 540}},
+        // 16:9: exactly the menu
+        MenuFit{1920, 1080, true, View{0, 0, 960, 540}},
+        // a 4:3 tablet: the menu's full width, more sky above it
+        MenuFit{2048, 1536, true, View{0, -180, 960, 720}},
+        MenuFit{2048, 1536, false, View{0, -180, 960, 720}}));
 
 }  // namespace
 }  // namespace hopland

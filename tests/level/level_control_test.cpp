@@ -3,6 +3,7 @@
 // and the consent question of the menus.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <variant>
 
 #include "core/save_keys.hpp"
@@ -51,14 +52,16 @@ TEST_F(Control, FreshInstallShowsHighscoreScoreAndCoinsAtZero) {
   EXPECT_EQ(game_state().lives, 2);
   const auto texts = hud();
   ASSERT_EQ(texts.size(), 6u) << "three texts, each over its shadow";
-  const double w = world.room().view.w;
+  const double w = world.room().view.w, h = world.room().view.h;
+  // the pause icon's corner: 170 units of a 1280 x 720 screen, as the screen shrinks
+  const double corner = 170 * std::min({1.0, w / 1280, h / 720});
   struct Expected {
     const char* text;
     double x;
     HAlign align;
   };
   const Expected expected[] = {{"Score:0", w / 2, HAlign::Center},
-                               {"Coins:0", w - 20, HAlign::Right},
+                               {"Coins:0", w - corner, HAlign::Right},
                                {"Highscore: 0", 20, HAlign::Left}};
   for (int i = 0; i < 3; ++i) {
     const DrawTextCmd& shadow = texts[static_cast<std::size_t>(2 * i)];

@@ -211,7 +211,31 @@ void SdlFrameRenderer::draw_list(const std::vector<DrawCmd>& list, const Layer& 
       capture(c->slot);
     else if (const auto* d = std::get_if<DrawCaptureCmd>(&cmd))
       draw_capture(*d, layer);
+    else if (const auto* k = std::get_if<ClipCmd>(&cmd))
+      clip(*k, layer);
   }
+  restore_port_clip();
+}
+
+// A clip never reaches outside the port: the letterbox bars stay black.
+void SdlFrameRenderer::clip(const ClipCmd& cmd, const Layer& layer) {
+  if (cmd.box.empty()) {
+    restore_port_clip();
+    return;
+  }
+  const SDL_FRect r = snapped(layer.px(cmd.box.left), layer.py(cmd.box.top),
+                              layer.px(cmd.box.right), layer.py(cmd.box.bottom));
+  const SDL_Rect port{port_.x, port_.y, port_.w, port_.h};
+  const SDL_Rect wanted{static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.w),
+                        static_cast<int>(r.h)};
+  SDL_Rect shown{};
+  if (!SDL_IntersectRect(&port, &wanted, &shown)) shown = SDL_Rect{port_.x, port_.y, 0, 0};
+  SDL_RenderSetClipRect(renderer_, &shown);
+}
+
+void SdlFrameRenderer::restore_port_clip() {
+  const SDL_Rect port{port_.x, port_.y, port_.w, port_.h};
+  SDL_RenderSetClipRect(renderer_, &port);
 }
 
 Color SdlFrameRenderer::shaded(Color c) const {

@@ -70,6 +70,8 @@ class SdlFrameRenderer {
   void draw_text(const DrawTextCmd& cmd, const Layer& layer);
   void capture(int slot);
   void draw_capture(const DrawCaptureCmd& cmd, const Layer& layer);
+  void clip(const ClipCmd& cmd, const Layer& layer);
+  void restore_port_clip();
 
   // Draws a sprite from its prepared copy; false when there is none yet.
   bool draw_prepared(const SdlPreparedCopies::Key& key, SDL_Texture* atlas, const SDL_FRect& dst,

@@ -4,6 +4,10 @@
 
 namespace hopland {
 
+namespace {
+constexpr int kMousePointer = 0;
+}  // namespace
+
 std::optional<Key> game_key(SDL_Keycode sym) {
   switch (sym) {
     case SDLK_LEFT:
@@ -61,17 +65,17 @@ void SdlInputFeeder::handle(const SDL_Event& e, const PointerMapping& m) {
       // second pointer.
       if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
       mouse_down_ = true;
-      pointer(0, e.button.x, e.button.y, PointerAction::Down, m);
+      pointer(kMousePointer, e.button.x, e.button.y, PointerAction::Down, m);
       break;
     case SDL_MOUSEMOTION:
       if (e.motion.which == SDL_TOUCH_MOUSEID || !mouse_down_) break;
-      pointer(0, e.motion.x, e.motion.y, PointerAction::Move, m);
+      pointer(kMousePointer, e.motion.x, e.motion.y, PointerAction::Move, m);
       break;
     case SDL_MOUSEBUTTONUP:
       if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
       if (!mouse_down_) break;
       mouse_down_ = false;
-      pointer(0, e.button.x, e.button.y, PointerAction::Up, m);
+      pointer(kMousePointer, e.button.x, e.button.y, PointerAction::Up, m);
       break;
     case SDL_FINGERDOWN: {
       // The lowest free id from 1 up, so ids stay small and are reused.
@@ -168,8 +172,9 @@ void SdlInputFeeder::pointer(int id, double wx, double wy, PointerAction action,
   const double x = m.box.to_units_x(wx, m.view_w);
   const double y = m.box.to_units_y(wy, m.view_h);
   if (recording_) recording_->pointer(frame(), x, y, action, id);
+  // the mouse is pointer 0; fingers count from 1
   game_->input().pointer_event(id, x, y, action == PointerAction::Down,
-                               action == PointerAction::Up);
+                               action == PointerAction::Up, /*finger*/ id != kMousePointer);
 }
 
 }  // namespace hopland
