@@ -57,6 +57,9 @@ std::unique_ptr<Game> assemble_game(const CommandLine& cl, const std::filesystem
   auto game = std::make_unique<Game>(make_setup(cl, data_dir, save_dir), make_type_registry(),
                                      std::move(bank), services);
   install_save_store(*game, std::make_shared<SaveStore>(save_dir));
+  // The system may stop a game in the background without a word: whatever
+  // the save holds that is not on the disk yet goes there first.
+  game->on_background([g = game.get()] { flush_save(*g); });
   if (cl.debug) game->provide(std::make_shared<DebugOptions>(DebugOptions{true}));
   return game;
 }

@@ -43,6 +43,12 @@ void ScriptFeed::feed_one(Game& game, const ScriptEvent& e) {
     case ScriptEvent::Type::Ad:
       deliver_ad_event(game, e.name);
       break;
+    case ScriptEvent::Type::App:
+      if (e.name == "background")
+        game.app_will_enter_background();
+      else
+        game.app_did_enter_foreground();
+      break;
   }
 }
 

@@ -129,6 +129,10 @@ void AnimatedButton::key_release() {
   if (focused == 1 && !blocked() && takes_input()) on_release();
 }
 
+void AnimatedButton::press_for_back() {
+  if (!blocked() && takes_input()) on_release();
+}
+
 void AnimatedButton::secondary_press() {
   if (look().spin_on_secondary_press) spin_tween_ = start_spin(*this);
 }
@@ -157,6 +161,7 @@ void AnimatedButton::fields(FieldVisitor& v) {
   v.field("focused", focused);
   v.field("focusable", focusable);
   v.field("default_focus", default_focus);
+  v.field("goes_back", goes_back);
 }
 
 ButtonLook ScrollButton::look() const {

@@ -56,6 +56,8 @@ class AnimatedButton : public Instance {
   double focusable = 1;
   // Where the highlight appears when the first arrow or Enter is pressed.
   double default_focus = 0;
+  // 1 for a screen's way back: Escape and the platform's back key press it.
+  double goes_back = 0;
 
   void create() final;
   void room_start() final;
@@ -72,6 +74,8 @@ class AnimatedButton : public Instance {
   // Enter or pad A while focused; the frame loop's key handling calls them.
   void key_press();
   void key_release();
+  // Escape or the back key on a screen's way back: its action, at once.
+  void press_for_back();
 
   [[nodiscard]] virtual ButtonLook look() const { return {}; }
   [[nodiscard]] Color own_tint() const { return own_tint_; }

@@ -39,6 +39,7 @@ FocusInput read_focus_input(const Input& input, int& stick_x, int& stick_y) {
   if (input.pressed(Key::Down)) step(0, 1);
   f.confirm_pressed = input.pressed(Key::Enter);
   f.confirm_released = input.released(Key::Enter);
+  f.back_pressed = input.back_pressed();
 
   // Every connected pad steers the same highlight; the first one's stick
   // keeps the edge state.
@@ -52,6 +53,7 @@ FocusInput read_focus_input(const Input& input, int& stick_x, int& stick_y) {
     if (pad.buttons[kPadDown].pressed) step(0, 1);
     f.confirm_pressed = f.confirm_pressed || pad.buttons[kPadA].pressed;
     f.confirm_released = f.confirm_released || pad.buttons[kPadA].released;
+    f.back_pressed = f.back_pressed || pad.buttons[kPadB].pressed;
     if (!stick_read) {
       stick_read = true;
       const int sx = stick_direction(pad.axis_x), sy = stick_direction(pad.axis_y);
@@ -99,6 +101,14 @@ std::vector<AnimatedButton*> focusable_buttons(const Room& room) {
 void run_button_focus(AnimatedButton& leader) {
   const FocusInput in = read_focus_input(leader.input(), leader.stick_x_, leader.stick_y_);
   const std::vector<AnimatedButton*> buttons = focusable_buttons(leader.room());
+
+  // Escape, the back key or pad B: the screen's way back, if it has one.
+  if (in.back_pressed)
+    for (AnimatedButton* b : buttons)
+      if (b->goes_back == 1) {
+        b->press_for_back();
+        break;
+      }
 
   // Letting go of Enter releases whichever button it holds, even one the
   // highlight has left (that one cancels itself: see key_release).

@@ -25,6 +25,7 @@ class Room;
 struct FocusInput {
   int dx = 0, dy = 0;
   bool confirm_pressed = false, confirm_released = false;
+  bool back_pressed = false;  // Escape, the platform's back key or pad B
 };
 
 inline constexpr double kStickPush = 0.5;  // how far the stick must lean to step

@@ -44,6 +44,7 @@ class MoreGamesButton final : public RoomButton {
 // The settings screen's way back to the main menu.
 class MenuBackButton final : public RoomButton {
  protected:
+  void on_create() override { goes_back = 1; }
   [[nodiscard]] std::string target_room() const override { return "MenuRoom"; }
   [[nodiscard]] std::string fallback_label() const override { return "BACK"; }
 };

@@ -62,6 +62,7 @@ class TileStars final : public Instance {
 // The level select's back button.
 class LevelExit final : public CommonButton {
  protected:
+  void on_create() override { goes_back = 1; }
   void on_release() override;
   [[nodiscard]] std::string fallback_label() const override { return "BACK"; }
 };

@@ -21,6 +21,12 @@ class FrameSource {
   // The number of the next frame to run; input events for it carry this number.
   [[nodiscard]] virtual long frame_number() const = 0;
   [[nodiscard]] virtual bool quit_requested() const = 0;
+  // The operating system is about to send the game to the background (the
+  // player switched apps, took a call, locked the phone), or brought it back.
+  // Called between frames; everything the game must do before it may be
+  // stopped is done when the call returns.
+  virtual void app_will_enter_background() {}
+  virtual void app_did_enter_foreground() {}
 };
 
 }  // namespace hopland

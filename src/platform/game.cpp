@@ -100,6 +100,15 @@ void Game::restart_room() {
 
 void Game::post_event(AsyncEvent event) { events_.push_back(std::move(event)); }
 
+void Game::app_will_enter_background() {
+  if (room_) room_->deliver(AsyncEvent{kAppWillEnterBackground});
+  for (const auto& hook : background_hooks_) hook();
+}
+
+void Game::app_did_enter_foreground() {
+  if (room_) room_->deliver(AsyncEvent{kAppDidEnterForeground});
+}
+
 void Game::log_call(std::string call) { calls_.push_back(std::move(call)); }
 
 std::vector<std::string> Game::take_calls() {

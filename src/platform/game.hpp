@@ -87,6 +87,14 @@ class Game final : public FrameSource {
 
   // An answer delivered to every active instance before the next frame.
   void post_event(AsyncEvent event);
+
+  // Leaving for the background: every active instance hears
+  // kAppWillEnterBackground at once (a level pauses), then every hook runs
+  // (the save is written to the disk). Coming back only tells the
+  // instances; a paused level stays paused.
+  void app_will_enter_background() override;
+  void app_did_enter_foreground() override;
+  void on_background(std::function<void()> hook) { background_hooks_.push_back(std::move(hook)); }
   // A call to an outside service, kept for the headless dump.
   void log_call(std::string call);
   [[nodiscard]] std::vector<std::string> take_calls();
@@ -148,6 +156,7 @@ class Game final : public FrameSource {
   std::optional<std::string> pending_room_;
   std::vector<AsyncEvent> events_;
   std::vector<std::string> calls_;
+  std::vector<std::function<void()>> background_hooks_;
   std::vector<std::string> errors_;
   std::map<std::type_index, std::shared_ptr<void>> parts_;
   std::vector<std::function<void(bool)>> frame_end_hooks_;

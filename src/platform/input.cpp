@@ -8,7 +8,7 @@ namespace hopland {
 
 namespace {
 constexpr std::array<const char*, kKeyCount> kKeyNames = {
-    "left", "right", "space", "z", "p", "up", "down", "enter", "escape", "f3"};
+    "left", "right", "space", "z", "p", "up", "down", "enter", "escape", "f3", "back"};
 }
 
 std::optional<Key> key_from_name(std::string_view name) {

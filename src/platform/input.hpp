@@ -9,8 +9,9 @@
 
 namespace hopland {
 
-// The keys the game reads. The first five are the ones input scripts name.
-enum class Key : std::uint8_t { Left, Right, Space, Z, P, Up, Down, Enter, Escape, F3, Count };
+// The keys the game reads. Back is the platform's own back key (Android's);
+// F3 is the only one input scripts cannot name.
+enum class Key : std::uint8_t { Left, Right, Space, Z, P, Up, Down, Enter, Escape, F3, Back, Count };
 inline constexpr int kKeyCount = static_cast<int>(Key::Count);
 std::optional<Key> key_from_name(std::string_view name);  // "left", "space", "z" ...
 const char* key_name(Key key);
@@ -86,6 +87,8 @@ class Input {
   [[nodiscard]] bool held(Key k) const { return keys_[idx(k)].held; }
   [[nodiscard]] bool pressed(Key k) const { return keys_[idx(k)].pressed; }
   [[nodiscard]] bool released(Key k) const { return keys_[idx(k)].released; }
+  // Escape on the desktop or the platform's back key: back one screen, or pause.
+  [[nodiscard]] bool back_pressed() const { return pressed(Key::Escape) || pressed(Key::Back); }
   [[nodiscard]] const Gamepad& pad(int slot) const { return pads_.at(slot); }
   // The first connected pad among slots 0 to 3, or -1.
   [[nodiscard]] int first_pad() const;

@@ -38,6 +38,8 @@ bool parse_coordinate(const std::string& s, double& out) {
 
 }  // namespace
 
+bool scriptable_key(Key key) { return key != Key::F3 && key != Key::Count; }
+
 std::vector<ScriptEvent> parse_input_script(const std::string& text, const std::string& file) {
   std::vector<ScriptEvent> events;
   std::istringstream in(text);
@@ -66,8 +68,8 @@ std::vector<ScriptEvent> parse_input_script(const std::string& text, const std::
     if (what == "key") {
       if (w.size() != 4) fail("expected: FRAME key NAME down|up");
       const auto key = key_from_name(w[2]);
-      if (!key || static_cast<int>(*key) > static_cast<int>(Key::P))
-        fail("unknown key '" + w[2] + "' (left, right, space, z or p)");
+      if (!key || !scriptable_key(*key))
+        fail("unknown key '" + w[2] + "' (left, right, space, z, p, up, down, enter, escape or back)");
       e.type = ScriptEvent::Type::Key;
       e.name = w[2];
       e.down = up_down(w[3]);
@@ -104,6 +106,11 @@ std::vector<ScriptEvent> parse_input_script(const std::string& text, const std::
       if (w.size() != 3 || (w[2] != "yes" && w[2] != "no")) fail("expected: FRAME answer yes|no");
       e.type = ScriptEvent::Type::Answer;
       e.down = w[2] == "yes";
+    } else if (what == "app") {
+      if (w.size() != 3 || (w[2] != "background" && w[2] != "foreground"))
+        fail("expected: FRAME app background|foreground");
+      e.type = ScriptEvent::Type::App;
+      e.name = w[2];
     } else if (what == "ad") {
       if (w.size() != 3) fail("expected: FRAME ad EVENT");
       e.type = ScriptEvent::Type::Ad;

@@ -1,5 +1,7 @@
 #include "platform/input_script_writer.hpp"
 
+#include "platform/input_script.hpp"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -20,8 +22,6 @@ std::string number(double v) {
 std::string head(long frame) { return std::to_string(frame) + " "; }
 
 }  // namespace
-
-bool scriptable_key(Key key) { return static_cast<int>(key) <= static_cast<int>(Key::P); }
 
 std::optional<std::string> script_key_line(long frame, Key key, bool down) {
   if (!scriptable_key(key)) return std::nullopt;

@@ -18,7 +18,7 @@ namespace hopland {
 // game the very values it saw. No line ends with a newline.
 
 // Only the keys that scripts name (left, right, space, z, p) have a line.
-[[nodiscard]] bool scriptable_key(Key key);
+// (scriptable_key is the input script's own rule, in input_script.hpp)
 [[nodiscard]] std::optional<std::string> script_key_line(long frame, Key key, bool down);
 
 enum class PointerAction { Down, Move, Up };

@@ -23,6 +23,11 @@ inline constexpr int kCountdowns = 12;
 
 // An answer that arrives between frames: an advertising event, a dialog
 // answer, a game-services reply.
+// The operating system's word that the game goes to the background or
+// comes back (AsyncEvent names).
+inline constexpr const char* kAppWillEnterBackground = "AppWillEnterBackground";
+inline constexpr const char* kAppDidEnterForeground = "AppDidEnterForeground";
+
 struct AsyncEvent {
   std::string name;  // "DialogAnswered", "RewardedVideoCompleted", ...
   int id = -1;       // the question's id for dialog answers

@@ -5,6 +5,7 @@
 #include "player/named_fields.hpp"
 #include "player/optional_types.hpp"
 #include "player/player_death.hpp"
+#include "services/modal_stack.hpp"
 
 namespace hopland {
 
@@ -39,19 +40,31 @@ void Pause::begin_step() {
   }
 }
 
+// P, or Escape and the platform's back key unless a dialog stands over the
+// level (there they answer the dialog).
 void Pause::step() {
-  if (opening_ || game_state().pausa != 0 || !input().pressed(Key::P)) return;
+  if (opening_ || game_state().pausa != 0) return;
+  const bool back = input().back_pressed() && !input_blocked(*this);
+  if (!input().pressed(Key::P) && !back) return;
   if (level_over(room())) return;
-  // Drawing must not stay switched off under the menu: the governor
-  // switches it back on as it goes.
-  for (Instance* governor : room().all(Kind::FrameSkipGovernor)) governor->remove();
+  stop_governor();
   opening_ = true;
   set_countdown(kOpenMenuCountdown, 1);
 }
 
+// Drawing must not stay switched off under the menu: the governor switches
+// it back on as it goes.
+void Pause::stop_governor() {
+  for (Instance* governor : room().all(Kind::FrameSkipGovernor)) governor->remove();
+}
+
 void Pause::countdown(int index) {
-  if (index != kOpenMenuCountdown) return;
+  if (index == kOpenMenuCountdown) open_menu();
+}
+
+void Pause::open_menu() {
   opening_ = false;
+  set_countdown(kOpenMenuCountdown, -1);
   // The level ended in the frame between the key and the menu.
   if (level_over(room())) {
     create_if_registered(room(), "FrameSkipGovernor", 0, 0);
@@ -59,6 +72,20 @@ void Pause::countdown(int index) {
   }
   game_state().pausa = 1;
   create_if_registered(room(), "PauseMenu", x, y);
+}
+
+// Sent to the background, a level pauses at once, not a frame later: the
+// game may be stopped before it runs another frame, and it comes back
+// paused.
+void Pause::async_event(const AsyncEvent& event) {
+  if (event.name != kAppWillEnterBackground) return;
+  if (opening_ && game_state().pausa == 0 && !level_over(room())) {
+    open_menu();
+    return;
+  }
+  if (game_state().pausa != 0 || dissapear == 1 || level_over(room())) return;
+  stop_governor();
+  open_menu();
 }
 
 void Pause::draw_screen(Canvas& canvas) {

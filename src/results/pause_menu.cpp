@@ -16,6 +16,7 @@
 #include "results/pause_buttons.hpp"
 #include "results/pause_dummy.hpp"
 #include "results/pause_icon.hpp"
+#include "services/modal_stack.hpp"
 
 namespace hopland {
 
@@ -121,6 +122,8 @@ void PauseMenu::freeze() {
 bool PauseMenu::open() const { return game_state().pausa == 1 && activate == 0; }
 
 void PauseMenu::step() {
+  // Escape or the platform's back key leave the menu as resume does.
+  if (open() && input().back_pressed() && !input_blocked(*this)) resume();
   if (game_state().pausa == 0) {
     if (activate == 0) resume_step();
     speed_y -= kLeaveAcceleration;

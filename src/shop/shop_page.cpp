@@ -98,7 +98,10 @@ void ShopTabBar::draw(Canvas& canvas) {
 
 // --- ShopExit ---
 
-void ShopExit::on_create() { set_sprite("shop_exit"); }
+void ShopExit::on_create() {
+  set_sprite("shop_exit");
+  goes_back = 1;
+}
 
 void ShopExit::on_release() {
   if (room().exists(Kind::Transition)) return;

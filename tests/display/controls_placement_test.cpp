@@ -32,9 +32,9 @@ std::filesystem::path reversed_tutorial(const std::filesystem::path& dir) {
   for (auto& layer : layers)
     if (layer.contains("objects")) std::reverse(layer["objects"].begin(), layer["objects"].end());
   // the tilesets come along, as a room names them relative to itself
-  std::filesystem::copy(rooms_dir() / "tilesets", dir / "tilesets",
-                        std::filesystem::copy_options::recursive |
-                            std::filesystem::copy_options::overwrite_existing);
+  std::filesystem::copy(
+      rooms_dir() / "tilesets", dir / "tilesets",
+      std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
   const auto file = dir / "Tutorial1_reversed.tmj";
   std::ofstream(file) << map.dump();
   return file;

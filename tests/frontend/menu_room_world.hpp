@@ -104,6 +104,14 @@ class MenuRoomWorld {
     game_.input().pointer_event(1, x, y, down, up);
     frames(1);
   }
+  // One frame with the key down, the next with it up.
+  void press(Key k) {
+    game_.input().key_event(k, true);
+    frames(1);
+    game_.input().key_event(k, false);
+    frames(1);
+  }
+  Input& input() { return game_.input(); }
   void tap(double x, double y) {
     pointer(x, y, true, false);
     pointer(x, y, false, true);

@@ -152,6 +152,49 @@ TEST_P(ConsentAnswer, WritesTheChoiceAndTellsTheAdvertisingService) {
 INSTANTIATE_TEST_SUITE_P(BothChoices, ConsentAnswer,
                          ::testing::Values(AnswerCase{145, 0}, AnswerCase{185, 1}));
 
+// The keyboard and a pad answer too: the first key only shows the
+// highlight on the upper answer, an arrow moves it, Enter or pad A answers.
+struct KeyAnswerCase {
+  const char* name;
+  std::vector<Key> keys;  // after the first arrow that shows the highlight
+  bool pad;
+  double gdpr;
+};
+
+class ConsentKeys : public ::testing::TestWithParam<KeyAnswerCase> {};
+
+TEST_P(ConsentKeys, AnswerWithTheHighlightedChoice) {
+  const KeyAnswerCase& c = GetParam();
+  MenuRoomWorld w;
+  start_menu(w);
+  w.frames(30);
+  settle(w);
+  w.press(Key::Enter);
+  EXPECT_EQ(w.gdpr(), -1) << "the first key only shows the highlight";
+  EXPECT_EQ(dialog(w)->focus, ConsentDialog::kFocusRefuse);
+  for (Key k : c.keys) w.press(k);
+  if (c.pad) {
+    w.input().pad_connect(0, true);
+    w.input().pad_button(0, kPadA, true);
+    w.frames(1);
+    w.input().pad_button(0, kPadA, false);
+    w.frames(1);
+  } else {
+    w.press(Key::Enter);
+  }
+  EXPECT_EQ(w.gdpr(), c.gdpr);
+  EXPECT_EQ(w.ads->calls, std::vector<std::string>{
+                              "SetConsent " + std::to_string(static_cast<int>(c.gdpr))});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    KeysAndPads, ConsentKeys,
+    ::testing::Values(KeyAnswerCase{"enter_refuses", {}, false, 0},
+                      KeyAnswerCase{"down_then_enter_gives", {Key::Down}, false, 1},
+                      KeyAnswerCase{"down_up_enter_refuses", {Key::Down, Key::Up}, false, 0},
+                      KeyAnswerCase{"down_then_pad_a_gives", {Key::Down}, true, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(ConsentDialog, PressOutsideTheBandsDoesNothing) {
   MenuRoomWorld w;
   start_menu(w);

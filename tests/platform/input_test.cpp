@@ -70,9 +70,17 @@ TEST(InputScript, ParsesEveryEventKindInFrameOrder) {
       "4 pad 1 button 0 up\n"
       "4 pad 1 axis -0.5\n"
       "6 answer yes\n"
-      "7 ad RewardedVideoCompleted\n",
+      "7 ad RewardedVideoCompleted\n"
+      "8 key back down\n"
+      "8 key escape up\n"
+      "9 app background\n",
       "t.txt");
-  ASSERT_EQ(events.size(), 7u);
+  ASSERT_EQ(events.size(), 10u);
+  EXPECT_EQ(events[7].name, "back");
+  EXPECT_TRUE(events[7].down);
+  EXPECT_EQ(events[8].name, "escape");
+  EXPECT_EQ(events[9].type, ScriptEvent::Type::App);
+  EXPECT_EQ(events[9].name, "background");
   EXPECT_EQ(events[0].type, ScriptEvent::Type::Pointer);
   EXPECT_EQ(events[0].id, 2);
   EXPECT_DOUBLE_EQ(events[0].x, 10.5);
@@ -101,6 +109,8 @@ TEST(InputScript, MalformedLinesNameFileAndLine) {
       {"9223372036854775807 key space down", "frame number"},
       {"1 answer maybe", "yes|no"},
       {"1 jump", "unknown event"},
+      {"1 key f3 down", "unknown key"},
+      {"1 app asleep", "background|foreground"},
   };
   for (const auto& [line, why] : cases) {
     try {

@@ -31,6 +31,8 @@ std::optional<Key> game_key(SDL_Keycode sym) {
       return Key::Escape;
     case SDLK_F3:
       return Key::F3;
+    case SDLK_AC_BACK:
+      return Key::Back;
     default:
       return std::nullopt;
   }

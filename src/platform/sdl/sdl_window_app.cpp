@@ -67,6 +67,9 @@ int run_window(FrameSource& game, const SpriteBank& bank, const std::filesystem:
   // copy of the mouse) would count twice.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  // Android: the loop keeps its thread in the background, so it hears it is
+  // leaving, pauses and writes the save (it then runs no frames).
+  SDL_SetHint(SDL_HINT_ANDROID_BLOCK_ON_PAUSE, "0");
   SdlSession sdl;
   if (!sdl.ok) {
     std::cerr << "hopland: cannot start SDL: " << SDL_GetError() << '\n';
@@ -119,10 +122,35 @@ int run_window(FrameSource& game, const SpriteBank& bank, const std::filesystem:
   auto finished = [&] {
     return game.quit_requested() || (options.frames && frames_run >= *options.frames);
   };
+  bool away = false;  // in the background: no frames run until the game is back
+#if defined(__IPHONEOS__)
+  // iOS wants its answer before the event returns: a watch hears it at once,
+  // on the main thread, between the loop's frames.
+  SDL_AddEventWatch(
+      [](void* source, SDL_Event* ev) {
+        if (ev->type == SDL_APP_WILLENTERBACKGROUND)
+          static_cast<FrameSource*>(source)->app_will_enter_background();
+        return 0;
+      },
+      &game);
+#endif
   while (!finished()) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
       if (e.type == SDL_QUIT) return 0;
+      if (e.type == SDL_APP_WILLENTERBACKGROUND) {
+#if !defined(__IPHONEOS__)
+        game.app_will_enter_background();
+#endif
+        away = true;
+        continue;
+      }
+      if (e.type == SDL_APP_DIDENTERFOREGROUND) {
+        away = false;
+        last = SDL_GetPerformanceCounter();  // no burst of frames to catch up
+        game.app_did_enter_foreground();
+        continue;
+      }
       if (e.type == SDL_KEYDOWN && !e.key.repeat && is_fullscreen_toggle(e.key)) {
         toggle_fullscreen(window.get());
         continue;
@@ -132,6 +160,10 @@ int run_window(FrameSource& game, const SpriteBank& bank, const std::filesystem:
       feeder.handle(e, pointer_mapping(window.get(), game.frame()));
     }
 
+    if (away) {
+      SDL_Delay(10);
+      continue;
+    }
     const std::uint64_t now = SDL_GetPerformanceCounter();
     const int due = step.frames_due(now - last, game.room_speed());
     last = now;

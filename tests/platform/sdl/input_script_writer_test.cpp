@@ -20,7 +20,8 @@ ScriptEvent parse_one(const std::string& line) {
 }
 
 TEST(InputScriptWriter, KeyLinesReadBackAndOnlyScriptKeysHaveOne) {
-  for (Key k : {Key::Left, Key::Right, Key::Space, Key::Z, Key::P}) {
+  for (Key k : {Key::Left, Key::Right, Key::Space, Key::Z, Key::P, Key::Up, Key::Down, Key::Enter,
+                Key::Escape, Key::Back}) {
     for (bool down : {true, false}) {
       const auto line = script_key_line(12, k, down);
       ASSERT_TRUE(line);
@@ -32,8 +33,8 @@ TEST(InputScriptWriter, KeyLinesReadBackAndOnlyScriptKeysHaveOne) {
     }
   }
   EXPECT_EQ(*script_key_line(3, Key::Left, true), "3 key left down");
-  for (Key k : {Key::Up, Key::Down, Key::Enter, Key::Escape, Key::F3})
-    EXPECT_FALSE(script_key_line(0, k, true)) << key_name(k);
+  // the debug overlay's key is the window's own
+  EXPECT_FALSE(script_key_line(0, Key::F3, true));
 }
 
 TEST(InputScriptWriter, PointerLinesKeepTheExactPositionActionAndId) {
@@ -88,7 +89,7 @@ TEST(InputScriptWriter, RecordingIsAScriptTheParserLoads) {
     ASSERT_TRUE(w.ok());
     w.pad_connect(0, 0, true);
     w.key(0, Key::Right, true);
-    w.key(0, Key::Enter, true);  // not a script key: left out
+    w.key(0, Key::F3, true);  // not a script key: left out
     w.pointer(3, 10.25, 20, PointerAction::Down, 1);
     w.pad_button(3, 0, kPadA, true);
     w.pad_axis(4, 0, 0.5);
