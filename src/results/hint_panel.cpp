@@ -36,7 +36,20 @@ void HintPanel::countdown(int index) {
 
 void HintPanel::touch_press(const Pointer&) { close = 1; }
 
+// The keyboard and the pads tap it away too: Enter, space, Escape or the
+// back key, pad A or B.
+bool HintPanel::dismissed_by_keys() const {
+  const Input& in = input();
+  if (in.pressed(Key::Enter) || in.pressed(Key::Space) || in.back_pressed()) return true;
+  for (int slot = 0; slot < kPadSlots; ++slot) {
+    const Gamepad& pad = in.pad(slot);
+    if (pad.connected && (pad.buttons[kPadA].pressed || pad.buttons[kPadB].pressed)) return true;
+  }
+  return false;
+}
+
 void HintPanel::step() {
+  if (close != 1 && dismissed_by_keys()) close = 1;
   if (close != 1) return;
   speed_y -= kLeaveAcceleration;
   if (activate == 0) {

@@ -25,6 +25,7 @@ class HintPanel final : public Instance {
   void countdown(int index) override;
   void touch_press(const Pointer& pointer) override;
   void step() override;
+  [[nodiscard]] bool dismissed_by_keys() const;
   void end_step() override;
   void draw(Canvas& canvas) override;
   void fields(FieldVisitor& v) override;

@@ -40,6 +40,37 @@ TEST(HintPanel, StopsPlayUntilTappedThenFliesOff) {
   EXPECT_EQ(w.count("HintPanel"), 0);
 }
 
+// Without a touch screen: a key or a pad button taps it away.
+class HintPanelKeys : public ::testing::TestWithParam<int> {};
+
+TEST_P(HintPanelKeys, AKeyOrPadButtonClosesIt) {
+  ControlsWorld w;
+  w.start({place("HintPanel", 0, 0, 0, 0, {{"text", "JUMP TWICE"}})});
+  w.frames(60);
+  auto* hint = dynamic_cast<HintPanel*>(w.first("HintPanel"));
+  ASSERT_NE(hint, nullptr);
+  w.key(Key::Left, true);  // the arrows the player runs with do not
+  w.frames(2);
+  w.key(Key::Left, false);
+  EXPECT_EQ(hint->close, 0);
+  const int which = GetParam();
+  if (which < 0) {
+    w.input().pad_connect(0, true);
+    w.input().pad_button(0, kPadA, true);
+  } else {
+    w.key(static_cast<Key>(which), true);
+  }
+  w.frames(1);
+  EXPECT_EQ(hint->close, 1);
+  EXPECT_NE(w.player(), nullptr) << "play goes on";
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, HintPanelKeys,
+                         ::testing::Values(static_cast<int>(Key::Enter),
+                                           static_cast<int>(Key::Space),
+                                           static_cast<int>(Key::Escape),
+                                           static_cast<int>(Key::Back), -1));
+
 TEST(HintPanel, SmallOneGoesWholeToo) {
   ControlsWorld w;
   w.start({place("HintPanel", 0, 0, 0, 0, {{"text", "JUMP TWICE"}})}, 640, 360);
