@@ -22,8 +22,11 @@ void ScrollingBackdrop::draw(Canvas& canvas) {
   const Sprite& art = sprites().get(art_);
   if (art.width <= 0) return;
   const View& v = room().view;
-  // grown to the view's height when the view is taller than the picture
-  const double s = art.height > 0 && v.h > art.height ? v.h / art.height : 1;
+  // A view fitted to a display of another shape (a menu on a tablet or a
+  // long phone) may reach beyond the room: the picture grows to the view's
+  // height and repeats to the view's edges, so no band is left bare.
+  const bool cover = v.fitted;
+  const double s = cover && art.height > 0 && v.h > art.height ? v.h / art.height : 1;
   const double w = art.width * s;
   const double x0 = std::round(v.x * 0.95);
   const double y0 = v.y;
@@ -34,10 +37,10 @@ void ScrollingBackdrop::draw(Canvas& canvas) {
   const int last_in_room = floor_to_int(room().width / w, -1, kMaxCopies);
   int first = floor_to_int((v.x - x0) / w - 1, 0, kMaxCopies);
   int last = std::min(last_in_room, floor_to_int((v.x + v.w - x0) / w + 1, -1, kMaxCopies));
-  // A view reaching beyond the room (a menu on a display of another shape)
-  // is covered to its edges as well.
-  while (first > -kMaxCopies && x0 + first * w > v.x) --first;
-  while (last < kMaxCopies && x0 + (last + 1) * w < v.x + v.w) ++last;
+  if (cover) {
+    while (first > -kMaxCopies && x0 + first * w > v.x) --first;
+    while (last < kMaxCopies && x0 + (last + 1) * w < v.x + v.w) ++last;
+  }
   for (int n = first; n <= last; ++n) canvas.sprite(art_, 0, x0 + n * w, y0, s, s);
 }
 
