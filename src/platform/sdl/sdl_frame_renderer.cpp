@@ -91,7 +91,7 @@ SdlFrameRenderer::SdlFrameRenderer(SDL_Renderer* renderer, const SpriteBank& ban
   SDL_RendererInfo info{};
   const bool software =
       SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-  if (software) prepared_.emplace(renderer, atlas_format_);
+  if (software) prepared_.emplace(renderer, atlas_format_, buffer_format_);
   // Prepared copies read their pieces back from streaming pages.
   pages_ = SdlAtlasPages(renderer, bank, atlas_format_, software);
 }

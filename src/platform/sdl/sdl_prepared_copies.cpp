@@ -118,6 +118,10 @@ bool SdlPreparedCopies::make(const Key& key, SDL_Texture* atlas, Entry& entry) {
     bake_alpha(out.get(), key.alpha);
     entry.copy.opaque = false;
   }
+  if (entry.copy.opaque && output_format_ != format_) {
+    SurfacePtr same(SDL_ConvertSurfaceFormat(out.get(), output_format_, 0));
+    if (same) out = std::move(same);
+  }
   entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, out.get()));
   if (!entry.texture) return false;
   SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);

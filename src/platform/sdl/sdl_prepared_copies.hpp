@@ -36,8 +36,10 @@ class SdlPreparedCopies {
     bool faded = false;   // the opacity is in its pixels
   };
 
-  SdlPreparedCopies(SDL_Renderer* renderer, std::uint32_t format)
-      : renderer_(renderer), format_(format) {}
+  // `format` is the atlases' layout; `output_format` the output's own, which
+  // opaque copies take so that drawing one is a straight copy of memory.
+  SdlPreparedCopies(SDL_Renderer* renderer, std::uint32_t format, std::uint32_t output_format)
+      : renderer_(renderer), format_(format), output_format_(output_format) {}
 
   // The copy for `key`, made from `atlas` when the same piece was asked for
   // in an earlier frame too; nothing the first time (a piece drawn once, or
@@ -60,6 +62,7 @@ class SdlPreparedCopies {
 
   SDL_Renderer* renderer_;
   std::uint32_t format_;
+  std::uint32_t output_format_;
   std::map<Key, Entry> copies_;
   long frame_ = 0;
   std::size_t bytes_ = 0;
