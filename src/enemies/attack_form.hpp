@@ -26,9 +26,11 @@ struct AttackFormRow {
 // same named fields (it is built from the same row), so a type change
 // carries every field across and back; it only stands still, plays its
 // attack once and turns back into its walking type, whose creation restores
-// it. It has no kill logic of its own: a kill signal or a shot that reaches
-// it is forgotten when it turns back. It stays of the Enemy kind, so the
-// strike itself hurts the player who is still in reach and shots stop at it.
+// it. A shot's damage is forgotten when it turns back, but the kill signal
+// is not: a stomp (or a saw, the goal) kills it in its next update as it
+// kills every walker, so one enemy cannot be stomped for points again and
+// again. It stays of the Enemy kind, so the strike itself hurts the player
+// who is still in reach and shots stop at it.
 class AttackForm : public Walker {
  public:
   AttackForm(const WalkerRow& walker, const AttackFormRow& form) : Walker(walker), form_(&form) {}
@@ -39,7 +41,7 @@ class AttackForm : public Walker {
 
   void create() override;
   // The attack hangs where it began, in the air too: no walking, no gravity.
-  void step() override {}
+  void step() override { die_if_due(); }
   void countdown(int index) override;
   void animation_end() override { end_attack(); }
 

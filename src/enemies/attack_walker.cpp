@@ -26,7 +26,9 @@ void AttackWalker::countdown(int index) {
 }
 
 void AttackWalker::attack() {
-  if (removed()) return;
+  // A walker already told to die (stomped, shot down) dies in its next
+  // update instead of striking: the attack form would forget the signal.
+  if (removed() || death == 1 || hp <= 0) return;
   room().change_type(*this, std::string(attack_row_->attack.type));
 }
 

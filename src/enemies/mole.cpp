@@ -62,7 +62,7 @@ void MoleAttack::create() {
 
 void MoleAttack::step() {
   // The facing left by the previous frame picks the throwing hand.
-  if (shows_frame(*this, kThrowFrame)) {
+  if (shows_frame(kThrowFrame)) {
     Instance& rock = room().create("Rock", x + kThrowDx * dir, y + kThrowDy);
     if (auto* p = dynamic_cast<Projectile*>(&rock)) p->face(dir);
   }

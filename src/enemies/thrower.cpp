@@ -10,11 +10,6 @@
 
 namespace hopland {
 
-namespace {
-constexpr double kWholeFrame = 1e-6;  // the sums of fractional speeds land this close
-}  // namespace
-
-bool shows_frame(const Instance& self, int n) { return std::abs(self.frame - n) < kWholeFrame; }
 
 void face_the_player(Instance& self, double& dir, double scale) {
   if (const Instance* player = self.room().first(Kind::Player)) {
@@ -51,7 +46,7 @@ void Thrower::countdown(int index) {
 bool Thrower::at_frame(int n) const {
   if (!row_->frames_of_any_animation && sprite != sprites().id(std::string(row_->sprite_throw)))
     return false;
-  return shows_frame(*this, n);
+  return shows_frame(n);
 }
 
 void Thrower::throw_projectile() {

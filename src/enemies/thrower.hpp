@@ -9,11 +9,6 @@ namespace hopland {
 
 // Rules the stationary enemies share (throwers, the plant, the mole).
 
-// Whether the animation shows exactly that frame this game frame: at a
-// fraction of a frame per game frame, a whole frame number comes up on one
-// game frame only, so a throw happens once per animation.
-[[nodiscard]] bool shows_frame(const Instance& self, int frame);
-
 // Turns `dir` towards the player (when there is one) and draws the art that
 // way at `scale`.
 void face_the_player(Instance& self, double& dir, double scale);

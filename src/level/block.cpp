@@ -29,7 +29,7 @@ void EmptyBlock::step() {
     if (static_cast<int>(frame) == 0 && frame_speed == 0 && mute == 0) audio().play("sfx_hit", false);
     frame_speed = kBounceSpeed;
     // Without art there is no bounce to wait for.
-    if (static_cast<int>(frame) >= kBounceEndFrame || frame_count() == 0) breakbrick = 0;
+    if (reached_frame(kBounceEndFrame) || frame_count() == 0) breakbrick = 0;
   } else {
     frame = 0;
     frame_speed = 0;

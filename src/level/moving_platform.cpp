@@ -19,8 +19,8 @@ void MovingPlatform::begin_step() {
 }
 
 void MovingPlatform::step() {
-  x += xmov;
-  y += ymov;
+  speed_x = xmov;
+  speed_y = ymov;
 }
 
 void MovingPlatform::fields(FieldVisitor& v) {

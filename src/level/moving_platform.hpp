@@ -7,10 +7,13 @@ namespace hopland {
 // on. `xmov` and `ymov` are its move each frame; the player reads them to
 // ride along. It reverses at terrain and at Turnaround markers.
 //
-// The turn is decided at the start of the frame and the move made in the
-// frame's update. So whatever order the player and the platform run their
-// updates in, the `xmov`/`ymov` the player reads is the move the platform
-// makes in that frame, also in the frame it turns.
+// The turn is decided at the start of the frame, and the move is the frame
+// loop's built-in motion, made after every update in the same phase as the
+// player's ride along. So whatever order the player and the platform come in
+// the layout, the player's update sees the platform where it stood at the
+// end of the last frame (flush under its feet, never risen into them) and
+// the `xmov`/`ymov` it reads is the move the platform makes in that frame,
+// also in the frame it turns.
 class MovingPlatform : public Instance {
  public:
   static constexpr double kScale = 0.3;

@@ -113,6 +113,15 @@ class Instance {
   // the drawing scale. Empty when the instance has no art and no local box.
   [[nodiscard]] Box box() const;
   [[nodiscard]] int frame_count() const;
+  // Fractional animation speeds add up to whole frames only within rounding
+  // (0.4 ten times is 3.9999…), so frame tests allow for that. At a fraction
+  // of a frame per game frame a whole frame number comes up on one game
+  // frame only: shows_frame is true once per pass of the animation.
+  static constexpr double kWholeFrame = 1e-6;
+  [[nodiscard]] bool shows_frame(int n) const {
+    return frame > n - kWholeFrame && frame < n + kWholeFrame;
+  }
+  [[nodiscard]] bool reached_frame(int n) const { return frame > n - kWholeFrame; }
   void set_sprite(const std::string& name);  // keeps the frame index
   void set_countdown(int index, int frames) { countdowns.at(index) = frames; }
   void remove();  // deferred: the instance is gone from the next query on

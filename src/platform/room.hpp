@@ -74,6 +74,9 @@ class Room {
   }
   [[nodiscard]] Instance* overlapping_box(const Box& box, Kind kind,
                                           const Instance* except = nullptr) const;
+  // The same, counting only the instances that `accept` takes.
+  [[nodiscard]] Instance* overlapping_if(const Instance& self, Kind kind, double dx, double dy,
+                                         const std::function<bool(const Instance&)>& accept) const;
   // Every one, in id order.
   [[nodiscard]] std::vector<Instance*> all_overlapping_box(const Box& box, Kind kind,
                                                            const Instance* except = nullptr) const;
@@ -127,6 +130,8 @@ class Room {
   template <class F>
   void run_phase(F&& fn);
   void sweep();
+  Instance* first_overlapping(const Box& box, Kind kind, const Instance* except,
+                              const std::function<bool(const Instance&)>* accept) const;
   void file(Instance& inst);
   void list_kinds(Instance& inst);
   void unlist_kinds(Instance& inst);

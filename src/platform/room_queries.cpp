@@ -19,12 +19,22 @@ Instance* Room::overlapping(const Instance& self, Kind kind, double dx, double d
 }
 
 Instance* Room::overlapping_box(const Box& box, Kind kind, const Instance* except) const {
+  return first_overlapping(box, kind, except, nullptr);
+}
+
+Instance* Room::overlapping_if(const Instance& self, Kind kind, double dx, double dy,
+                               const std::function<bool(const Instance&)>& accept) const {
+  return first_overlapping(self.box().moved(dx, dy), kind, &self, &accept);
+}
+
+Instance* Room::first_overlapping(const Box& box, Kind kind, const Instance* except,
+                                  const std::function<bool(const Instance&)>* accept) const {
   Instance* best = nullptr;
   const KindMask want = bit(kind);
   grid_.visit(box, kMoveMargin, [&](Instance* o) {
     if (o == except || !(o->kinds() & want) || !live(o)) return;
     if (best && o->id() >= best->id()) return;
-    if (o->box().overlaps(box)) best = o;
+    if (o->box().overlaps(box) && (!accept || (*accept)(*o))) best = o;
   });
   return best;
 }

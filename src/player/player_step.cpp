@@ -4,6 +4,7 @@
 // death and the platforms that carry the player.
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "core/game_state.hpp"
 #include "platform/room.hpp"
@@ -92,13 +93,14 @@ void Player::run_and_brake(PlayerControls& c) {
 }
 
 void Player::collide_horizontally() {
-  // One-way platforms never stop sideways motion: where one overlaps the
-  // moved player, no wall does either.
-  if (room().overlaps(*this, Kind::Solid, hsp, 0) &&
-      !room().overlaps(*this, Kind::OneWay, hsp, 0)) {
+  // One-way platforms never stop sideways motion, but a player rising
+  // through one beside a wall still meets the wall.
+  const auto wall = [](const Instance& s) { return !s.is(Kind::OneWay); };
+  if (room().overlapping_if(*this, Kind::Solid, hsp, 0, wall)) {
     if (hsp != 0) {
       const double s = sign(hsp);
-      for (int i = 0; i < kMaxSteps && !room().overlaps(*this, Kind::Solid, s, 0); ++i) x += s;
+      for (int i = 0; i < kMaxSteps && !room().overlapping_if(*this, Kind::Solid, s, 0, wall); ++i)
+        x += s;
     }
     hsp = 0;
     motionspd = 0;
@@ -136,12 +138,19 @@ void Player::bump_head() {
 }
 
 void Player::land() {
-  if (vsp < 0 || !room().overlaps(*this, Kind::Solid, 0, vsp + 1)) return;
-  // Inside a one-way platform whose top is above the feet the player keeps
-  // falling: that is how it drops through one it jumped into from below.
-  if (Instance* oneway = room().overlapping(*this, Kind::OneWay))
-    if (oneway->y < y) return;
-  for (int i = 0; i < kMaxSteps && !solid_below(); ++i) y += 1;
+  if (vsp < 0) return;
+  // A one-way platform the player is inside, its top above the feet, does
+  // not hold it up: that is how it drops through one it jumped into from
+  // below. Whatever else lies under the feet, the ground beneath such a
+  // platform included, still does.
+  const std::vector<Instance*> inside = room().all_overlapping_box(box(), Kind::OneWay, this);
+  const auto holds = [&](const Instance& s) {
+    return std::none_of(inside.begin(), inside.end(),
+                        [&](const Instance* o) { return o == &s && o->y < y; });
+  };
+  if (!room().overlapping_if(*this, Kind::Solid, 0, vsp + 1, holds)) return;
+  for (int i = 0; i < kMaxSteps && !room().overlapping_if(*this, Kind::Solid, 0, 1, holds); ++i)
+    y += 1;
   grounded = 1;
   vsp = 0;
 }

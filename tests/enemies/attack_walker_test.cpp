@@ -7,6 +7,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
+
+#include "core/game_state.hpp"
 #include "flyer_world.hpp"
 
 namespace hopland::test {
@@ -70,6 +73,8 @@ struct TriggerCase {
   const char* type;
   bool at_once;
 };
+
+void PrintTo(const TriggerCase& c, std::ostream* os) { *os << c.type; }
 
 class OnTouch : public ::testing::TestWithParam<TriggerCase> {};
 
@@ -143,15 +148,13 @@ TEST(AttackInTheAir, ATRexStruckInMidAirHangsThereUntilItsAttackEnds) {
   EXPECT_NEAR(w.get("TRex").y, kFloor, 1);
 }
 
-TEST(AttackForm, AKillOrAShotThatReachesTheAttackIsLostWhenItTurnsBack) {
+TEST(AttackForm, AShotThatReachesTheAttackIsLostWhenItTurnsBack) {
   FlyerWorld w;
   w.start(
       {solid(0, kFloor, 3000, 100), place("Yeti", 1500, kFloor), place("Onlooker", 1500, kFloor)});
   w.frames(1);
   Walker& attack = w.get("YetiAttack");
   const InstanceId id = attack.id();
-  attack.death = 1;
-  attack.dead = 1;
   attack.hp = -3;
   w.first("Onlooker")->x = 1000;
   ASSERT_GT(frames_until(w, id, "Yeti"), 0);
@@ -160,6 +163,48 @@ TEST(AttackForm, AKillOrAShotThatReachesTheAttackIsLostWhenItTurnsBack) {
   EXPECT_EQ(w.get("Yeti").hp, 15);
   EXPECT_EQ(w.death_effect(), nullptr);
 }
+
+TEST(AttackForm, AKillSignalThatReachesTheAttackKillsIt) {
+  FlyerWorld w(built_art());
+  w.start(
+      {solid(0, kFloor, 3000, 100), place("Yeti", 1500, kFloor), place("Onlooker", 1500, kFloor)});
+  w.frames(1);
+  w.get("YetiAttack").death = 1;
+  w.first("Onlooker")->x = 1000;
+  w.frames(1);
+  EXPECT_EQ(w.first("YetiAttack"), nullptr);
+  EXPECT_EQ(w.first("Yeti"), nullptr);
+  ASSERT_NE(w.death_effect(), nullptr);
+  EXPECT_EQ(w.death_effect()->spritedead, "yeti_dead");
+}
+
+class Stomp : public ::testing::TestWithParam<TriggerCase> {};
+
+// Falling on one of them kills it as it kills every walker: 200 points
+// once, and the walker is gone, whether it struck on the touch or not.
+TEST_P(Stomp, FallingOnAWalkerThatStrikesBackKillsIt) {
+  FlyerWorld w(built_art());
+  w.start({solid(0, kFloor, 3000, 100), place("Player", 300, 560),
+           place(GetParam().type, 305, kFloor)});
+  const double score = game_state().score;
+  bool died = false;
+  for (int f = 0; f < 60; ++f) {
+    w.frames(1);
+    died = died || w.death_effect() != nullptr;
+  }
+  EXPECT_EQ(game_state().score, score + 200);
+  EXPECT_TRUE(w.room().all(Kind::Enemy).empty()) << "neither walking nor striking";
+  EXPECT_TRUE(died);
+  ASSERT_NE(w.player(), nullptr);
+  EXPECT_EQ(w.player()->damaged, 0) << "a stomp is no hit";
+}
+
+INSTANTIATE_TEST_SUITE_P(Walkers, Stomp,
+                         ::testing::Values(TriggerCase{"Kong", true}, TriggerCase{"Yeti", true},
+                                           TriggerCase{"Scorpion", true}, TriggerCase{"TRex", true},
+                                           TriggerCase{"Beetle", false},
+                                           TriggerCase{"Golem", false}),
+                         [](const auto& info) { return std::string(info.param.type); });
 
 TEST(AttackForm, TheGoalsKillOfAWalkingScorpionLeavesItsIdlePose) {
   FlyerWorld w;

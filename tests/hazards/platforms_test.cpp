@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <tuple>
 #include <vector>
 
@@ -145,11 +146,9 @@ TEST_P(Riding, TheVerticalPlatformCarriesThePlayerWithoutGravityThroughItsTurns)
   ASSERT_NE(plat, nullptr);
   w.frames(1);
   EXPECT_EQ(p->grav, 0);
-  // A platform that moves before the player has left its top 2 units below
-  // the feet; the player's landing then steps it down onto the platform, and
-  // from there on the gap holds.
+  // Wherever the layout puts the player, its feet stay on the platform.
   const double gap = p->y - plat->y;
-  EXPECT_NEAR(gap, GetParam() ? 0 : 2, 1e-9);
+  EXPECT_NEAR(gap, 0, 1e-9);
   int turns = 0;
   double heading = 2;
   // 400 units a leg at 2 a frame
@@ -174,6 +173,98 @@ TEST_P(Riding, TheVerticalPlatformCarriesThePlayerWithoutGravityThroughItsTurns)
 
 INSTANTIATE_TEST_SUITE_P(PlayerPlaced, Riding, ::testing::Values(true, false),
                          [](const auto& info) { return info.param ? "First" : "Last"; });
+
+// How far the player walks in `frames` frames of holding right from a
+// standstill on plain ground.
+double walked_on_the_ground(int frames) {
+  LevelWorld w;
+  w.start({ground(1000), place("Player", 400, 1000)});
+  w.frames(1);
+  const double x0 = w.player()->x;
+  w.key(Key::Right, true);
+  w.frames(frames);
+  return w.player()->x - x0;
+}
+
+struct LiftCase {
+  const char* name;
+  bool player_first;
+  double ymov;
+};
+
+void PrintTo(const LiftCase& c, std::ostream* os) { *os << c.name; }
+
+class WalkingOnALift : public ::testing::TestWithParam<LiftCase> {};
+
+// The lift, wherever the layout puts it, never rises into the feet before
+// the player's step: the player walks on it as on the ground, feet on its
+// top in every frame.
+TEST_P(WalkingOnALift, WalksAsOnTheGroundWhateverTheLayoutOrder) {
+  const LiftCase& c = GetParam();
+  LevelWorld w;
+  w.start(with_player({place("MovingPlatformV", 400, 1000, 0, 0, {{"ymov", c.ymov}})},
+                      place("Player", 420, 1000), c.player_first));
+  Player* p = w.player();
+  Instance* lift = w.first("MovingPlatformV");
+  w.frames(1);
+  ASSERT_NEAR(p->y, lift->y, 1e-9);
+  const double x0 = p->x;
+  const double lift_y0 = lift->y;
+  w.key(Key::Right, true);
+  constexpr int kFrames = 20;
+  for (int f = 0; f < kFrames; ++f) {
+    w.frames(1);
+    ASSERT_NEAR(p->y, lift->y, 1e-9) << "frame " << f;
+    ASSERT_EQ(p->grounded, 1) << "frame " << f;
+  }
+  EXPECT_NEAR(lift->y - lift_y0, kFrames * c.ymov, 1e-9) << "the lift kept going";
+  EXPECT_NEAR(p->x - x0, walked_on_the_ground(kFrames), 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lifts, WalkingOnALift,
+    ::testing::Values(LiftCase{"LiftFirstRising", false, -2}, LiftCase{"LiftFirstSinking", false, 2},
+                      LiftCase{"PlayerFirstRising", true, -2},
+                      LiftCase{"PlayerFirstSinking", true, 2}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Level13 as the game builds it (its lift comes before the player in the
+// layout, and lifts the player to a ledge on its right): the player put on
+// the lift as it starts to rise walks right, up to the ledge's wall while
+// the lift is below the ledge's top and on to the ledge once it is above.
+TEST(MovingPlatform, InLevel13ThePlayerWalksRightOnTheRisingLift) {
+  LevelWorld w;
+  ASSERT_TRUE(w.game().start_room("Level13"));
+  Player* p = w.player();
+  Instance* lift = w.first("MovingPlatformV");
+  ASSERT_NE(lift, nullptr);
+  ASSERT_LT(lift->id(), p->id()) << "the lift comes first in the layout";
+  const auto stand_on_lift = [&] {
+    p->x = lift->x + 24;
+    p->y = lift->y;
+    p->vsp = 0;
+    w.room().moved(*p);
+  };
+  // Riding it until it turns upwards.
+  int waited = 0;
+  for (; w.field(*lift, "ymov") >= 0 && waited < 400; ++waited) {
+    stand_on_lift();
+    w.frames(1);
+  }
+  ASSERT_LT(w.field(*lift, "ymov"), 0) << "the lift never rose";
+  stand_on_lift();
+  w.frames(1);
+  const double x0 = p->x;
+  w.key(Key::Right, true);
+  w.frames(20);
+  EXPECT_NEAR(p->x - x0, walked_on_the_ground(20), 1e-9) << "walking on the rising lift";
+  EXPECT_NEAR(p->y, lift->y, 1e-9);
+  constexpr double kLedgeTop = 448, kLedgeLeft = 2048;
+  w.frames(100);
+  EXPECT_GT(p->x, kLedgeLeft + 100) << "on along the ledge";
+  EXPECT_EQ(p->y, kLedgeTop);
+  EXPECT_EQ(p->grounded, 1);
+}
 
 TEST(MovingPlatform, APlayerWalksOffTheEdgeAndFalls) {
   LevelWorld w;

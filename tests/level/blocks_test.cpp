@@ -73,17 +73,18 @@ TEST_F(Blocks, StrikingTheEmptyBlockAgainBouncesWithAHitAndGivesNothing) {
   EXPECT_TRUE(world.all("CoinPop").empty());
 }
 
-TEST_F(Blocks, EmptyBlockBouncesAboutTenFramesThenRests) {
+// At 0.4 frames a frame the animation reaches frame 4 after ten frames,
+// give or take the rounding of ten additions: the block bounces through ten
+// frames and is at rest at the end of the eleventh.
+TEST_F(Blocks, EmptyBlockBouncesTenFramesThenRests) {
   Instance& block = start_under("EmptyBlock");
   world.strike(block);
-  int frames = 0;
-  while (world.field(block, "breakbrick") == 1 && frames < 100) {
+  int bouncing = 0;
+  for (int f = 0; f < 30; ++f) {
     world.frames(1);
-    ++frames;
+    bouncing += world.field(block, "breakbrick") == 1;
   }
-  EXPECT_GE(frames, 10);
-  EXPECT_LE(frames, 12);
-  world.frames(1);
+  EXPECT_EQ(bouncing, 10);
   EXPECT_EQ(block.frame, 0);
   EXPECT_EQ(block.frame_speed, 0);
 }

@@ -62,5 +62,60 @@ TEST(OneWay, NeverBlocksSidewaysMotion) {
   EXPECT_GT(w.p().x, 464);
 }
 
+// A plank two tiles above the ground, as the world tilesets draw them:
+// 24 units thick, its top 128 above the ground's. A big player standing
+// under it clears it by 4 units; any hop puts its head inside.
+constexpr double kFloor = 1000;
+constexpr double kPlankTop = kFloor - 128;
+constexpr double kPlankLeft = 300, kPlankRight = 620;
+
+PlacedObject low_plank() {
+  return place("OneWay", kPlankLeft, kPlankTop, kPlankRight - kPlankLeft, 24);
+}
+
+class LowPlank : public ::testing::TestWithParam<int> {};
+
+// However long jump is held under it, the player comes down on the ground
+// or on the plank, never inside the ground, and walks on.
+TEST_P(LowPlank, AHopUnderItEndsOnTheGroundOrOnItAndThePlayerWalksOn) {
+  PlayerWorld w;
+  w.start({ground(kFloor), low_plank(), place("Player", 460, kFloor)});
+  w.frames(1);
+  w.key(Key::Space, true);
+  w.frames(GetParam());
+  w.key(Key::Space, false);
+  w.frames(80);
+  Player& p = w.p();
+  ASSERT_EQ(p.grounded, 1);
+  const bool on_ground = p.y > kFloor - 1 && p.y <= kFloor;
+  const bool on_plank = p.y > kPlankTop - 1 && p.y <= kPlankTop;
+  EXPECT_TRUE(on_ground || on_plank) << "feet at " << p.y;
+  const double x0 = p.x;
+  w.key(Key::Right, true);
+  w.frames(20);
+  EXPECT_NEAR(p.x - x0, 61.2 + 3 * 7, 1e-6) << "walks off at full speed";
+}
+
+INSTANTIATE_TEST_SUITE_P(JumpHeldFrames, LowPlank, ::testing::Values(1, 2, 3, 5, 20));
+
+// A plank whose end meets a wall lets the player rise through it, but not
+// into the wall beside it.
+TEST(OneWay, RisingThroughAPlankBesideAWallStillMeetsTheWall) {
+  PlayerWorld w;
+  w.start({ground(kFloor), low_plank(), place("Solid", kPlankRight, kFloor - 400, 64, 400),
+           place("Player", 600, kFloor)});
+  w.frames(1);
+  w.key(Key::Right, true);
+  w.key(Key::Space, true);
+  bool inside_plank = false;
+  for (int f = 0; f < 60; ++f) {
+    w.frames(1);
+    const Box b = w.p().box();
+    inside_plank = inside_plank || (b.top < kPlankTop + 24 && b.bottom > kPlankTop);
+    ASSERT_LE(b.right, kPlankRight) << "into the wall in frame " << f;
+  }
+  EXPECT_TRUE(inside_plank) << "the jump went up through the plank";
+}
+
 }  // namespace
 }  // namespace hopland::test
