@@ -90,6 +90,7 @@ class Player final : public Instance {
   void keep_inside_room();
   bool die_if_due();
   void ride_platforms();
+  [[nodiscard]] double push_from_platform() const;
   // switching the level on and off (player_activity.cpp)
   void activity_window();
   void revive_clean_up();

@@ -14,6 +14,8 @@ constexpr double kSpringFrameSpeed = 0.5;
 constexpr double kBlockPop = -5;
 // How far below the feet a horizontal platform still carries the player.
 constexpr double kRideReachH = 15;
+// How close beside the player a horizontal platform may come in one move.
+constexpr double kPushReach = 16;
 }  // namespace
 
 void Player::contact_enemy() {
@@ -67,9 +69,12 @@ void Player::strike_block(Instance& block) { write_field(block, "breakbrick", 1)
 void Player::ride_platforms() {
   if (room().exists(Kind::MovingPlatformH)) {
     speed_x = 0;
-    if (room().overlaps(*this, Kind::MovingPlatformH, 0, kRideReachH))
+    if (room().overlaps(*this, Kind::MovingPlatformH, 0, kRideReachH)) {
       if (Instance* p = room().nearest(Kind::MovingPlatformH, x, y))
         speed_x = read_field(*p, "xmov").value_or(0);
+    } else {
+      speed_x = push_from_platform();
+    }
   }
   if (room().exists(Kind::MovingPlatformV)) {
     if (room().overlaps(*this, Kind::MovingPlatformV, 0, 1)) {
@@ -81,6 +86,27 @@ void Player::ride_platforms() {
       grav = kGravity;
     }
   }
+}
+
+}  // namespace hopland
+
+namespace hopland {
+
+// A platform about to move into the player's side pushes it along, where
+// there is room: otherwise it would leave the player inside its edge, held
+// there by the landing rule and carried back and forth for good.
+double Player::push_from_platform() const {
+  const Box me = box();
+  const Box near{me.left - kPushReach, me.top, me.right + kPushReach, me.bottom};
+  for (Instance* p : room().all_overlapping_box(near, Kind::MovingPlatformH)) {
+    const double xmov = read_field(*p, "xmov").value_or(0);
+    if (xmov == 0 || p->box().overlaps(me) || !p->box().moved(xmov, 0).overlaps(me)) continue;
+    if (room().overlapping_if(*this, Kind::Solid, xmov, 0,
+                              [p](const Instance& s) { return &s != p; }))
+      return 0;
+    return xmov;
+  }
+  return 0;
 }
 
 }  // namespace hopland

@@ -266,6 +266,29 @@ TEST(MovingPlatform, InLevel13ThePlayerWalksRightOnTheRisingLift) {
   EXPECT_EQ(p->grounded, 1);
 }
 
+// A platform that comes at the player's side pushes it along rather than
+// closing over its edge: the player never ends up inside it, stays on the
+// ground and walks away once the platform turns.
+TEST(MovingPlatform, APlatformMovingIntoThePlayersSidePushesIt) {
+  LevelWorld w;
+  w.start({ground(1000), place("Turnaround", 200, 940), place("MovingPlatformH", 300, 940),
+           place("Turnaround", 900, 940), place("Player", 540, 1000)});
+  Player* p = w.player();
+  Instance* plat = w.first("MovingPlatformH");
+  double furthest = p->x;
+  for (int f = 0; f < 400; ++f) {
+    w.frames(1);
+    ASSERT_FALSE(p->box().overlaps(plat->box())) << "frame " << f;
+    ASSERT_EQ(p->grounded, 1) << "frame " << f;
+    furthest = std::max(furthest, p->x);
+  }
+  EXPECT_GT(furthest, 700) << "pushed along";
+  const double x = p->x;
+  w.key(Key::Left, true);
+  w.frames(30);
+  EXPECT_LT(p->x, x - 50) << "free to walk";
+}
+
 TEST(MovingPlatform, APlayerWalksOffTheEdgeAndFalls) {
   LevelWorld w;
   w.start({place("MovingPlatformH", 400, 600, 0, 0, {{"xmov", 0.0}}), place("Player", 560, 600),

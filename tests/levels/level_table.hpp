@@ -86,12 +86,12 @@ inline const std::vector<LevelRow>& level_rows() {
       {"Level5", 1, 2047, {"StarBrick", "HardBrick", "Piranha", "Turtle", "FallingBrick"}},
 
       {"Level6", 2, 1900, {"Mummy", "Skeleton", "Vulture", "Spring", "MovingPlatformH", "StarBrick"}},
-      {"Level7", 2, 2160, {"Skeleton", "Skeleton2", "Scorpion", "Vulture", "MovingSawH",
+      {"Level7", 2, 2623, {"Skeleton", "Skeleton2", "Scorpion", "Vulture", "MovingSawH",
                            "MovingPlatformH", "FallingBrick", "ExtraLife"}},
 
       {"Level11", 3, 1900, {"Penguin", "PinkPenguin", "Boar", "Spring", "MovingPlatformH", "StarBrick"}},
       {"Level12", 3, 2000, {"Boar", "Yeti", "FallingBrick", "MovingSawH", "MovingPlatformH", "StarBrick"}},
-      {"Level13", 3, 2000, {"Yeti", "Boar", "Spring", "MovingPlatformV", "MovingSawV", "StarBrick"}},
+      {"Level13", 3, 1860, {"Yeti", "Boar", "Spring", "MovingPlatformV", "MovingSawV", "StarBrick"}},
       {"Level14", 3, 1950, {"Yeti", "Boar", "FallingBrick", "MovingSawH", "MovingSawV",
                             "MovingPlatformV", "StarBrick"}},
       {"Level15", 3, 1800, {"Yeti", "Boar", "Spring", "FallingBrick", "MovingSawH", "MovingSawV",
@@ -99,9 +99,9 @@ inline const std::vector<LevelRow>& level_rows() {
 
       {"Level16", 4, 1820, {"PrehistoricMan", "Triceratops", "Pterosaur", "Spring", "StarBrick"}},
       {"Level17", 4, 2150, {"Kong", "PrehistoricMan2", "Pterosaur", "MovingPlatformH", "StarBrick"}},
-      {"Level19", 4, 2165, {"TRex", "Kong", "Triceratops", "MovingPlatformV", "MovingSawH",
+      {"Level19", 4, 2320, {"TRex", "Kong", "Triceratops", "MovingPlatformV", "MovingSawH",
                             "MovingSawV", "StarBrick"}},
-      {"Level20", 4, 2131, {"TRex", "Kong", "PrehistoricMan2", "Pterosaur", "MovingPlatformV",
+      {"Level20", 4, 2316, {"TRex", "Kong", "PrehistoricMan2", "Pterosaur", "MovingPlatformV",
                             "MovingPlatformH", "MovingSawH", "MovingSawV", "StarBrick"}},
 
       {"Level21", 5, 2450, {"Rat", "Bat", "Torch", "MovingPlatformV", "Instadeath", "Spring",

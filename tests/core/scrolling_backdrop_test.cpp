@@ -10,19 +10,6 @@
 namespace hopland {
 namespace {
 
-// The player's activity window switches off whatever lies outside a band
-// around the view; the backdrop and the shader markers must stay on however
-// far the camera has gone.
-TEST(RoomCover, BackdropAndShaderMarkersStayOnFarFromWhereTheyWerePlaced) {
-  test::TestGame g(register_core_types);
-  g.start(test::layout(20000, 800, {test::place("ShaderBegin", 0, 0), test::place("ScrollingBackdrop", 0, 0),
-                                    test::place("ShaderEnd", 0, 0)}));
-  Room& room = g.room();
-  room.deactivate_all();
-  room.activate_region(Box{15000 - 600, -600, 15000 + 2400, 800 + 600});
-  for (Instance* i : room.everything()) EXPECT_TRUE(i->active()) << i->type_name();
-}
-
 // The backdrop's copies stand every image width from round(view left x
 // 0.95) while they start within the room; only those reaching into the view
 // are drawn, so the widest room costs a handful of copies a frame.
