@@ -22,13 +22,14 @@ namespace hopland {
 void register_core_types(TypeRegistry& t) {
   t.add<GameStart>("GameStart");
   t.add<DisplayInit>("DisplayInit");
-  // Fades cover everything in the room, wherever a layout puts them.
+  // Fades cover everything in the room, wherever a layout puts them; like
+  // the backdrop and the shader markers they belong to the whole screen.
   t.add<Transition>("Transition", Kind::Transition, kFrontDepth);
-  t.add<FadeIn>("FadeIn", std::nullopt, kFrontDepth);
-  t.add<FadeOut>("FadeOut", std::nullopt, kFrontDepth);
-  t.add<ScrollingBackdrop>("ScrollingBackdrop");
-  t.add<ShaderBegin>("ShaderBegin");
-  t.add<ShaderEnd>("ShaderEnd");
+  t.add<FadeIn>("FadeIn", Kind::Screen, kFrontDepth);
+  t.add<FadeOut>("FadeOut", Kind::Screen, kFrontDepth);
+  t.add<ScrollingBackdrop>("ScrollingBackdrop", Kind::Screen);
+  t.add<ShaderBegin>("ShaderBegin", Kind::Screen);
+  t.add<ShaderEnd>("ShaderEnd", Kind::Screen);
   t.add<LevelMusic>("LevelMusic");
   t.add<MenuMusic>("MenuMusic");
   t.add<MuteSettings>("MuteSettings", std::nullopt, std::nullopt, "mute_toggle");

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/room_cover.hpp"
 #include "platform/room.hpp"
 
 namespace hopland {
@@ -14,7 +13,6 @@ constexpr int kMaxCopies = 1 << 20;
 
 void ScrollingBackdrop::create() {
   art_ = sprites().id(room().backdrop);
-  cover_whole_room(*this);
 }
 
 void ScrollingBackdrop::draw(Canvas& canvas) {

@@ -1,5 +1,4 @@
 #pragma once
-#include "core/room_cover.hpp"
 #include "platform/instance.hpp"
 
 namespace hopland {
@@ -10,13 +9,11 @@ namespace hopland {
 // (0.78, 0.86, 1.0), which sets backdrops back behind the play field.
 class ShaderBegin final : public Instance {
  public:
-  void create() override { cover_whole_room(*this); }
   void draw(Canvas& canvas) override { canvas.shader(true); }
 };
 
 class ShaderEnd final : public Instance {
  public:
-  void create() override { cover_whole_room(*this); }
   void draw(Canvas& canvas) override { canvas.shader(false); }
 };
 

@@ -151,7 +151,10 @@ void Star::contact(Instance& other) {
   player->set_countdown(Player::kDamageCountdown, kInvincibleFrames);
   remove();
   game_state().score += 1000;
+  // The cue rings a little high while the star lasts; the end of the
+  // invincibility, the goal and the player's death set it back.
   audio().set_pitch(kStarSoundCue, kStarPitch);
+  audio().play(kStarSoundCue, false);
 }
 
 }  // namespace hopland

@@ -74,6 +74,7 @@ bool Game::build(const std::function<RoomLayout()>& make_layout) {
   if (room_) room_->end();
   tweens_.clear();
   room_.reset();
+  use_buffer_ = false;
   try {
     next->place_objects(layout);
   } catch (const std::exception& e) {

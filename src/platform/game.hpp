@@ -102,6 +102,8 @@ class Game final : public FrameSource {
   // Drawing can be switched off for a frame (the frame-skip governor).
   void set_drawing_enabled(bool on) { drawing_enabled_ = on; }
   [[nodiscard]] bool drawing_enabled() const { return drawing_enabled_; }
+  // Every room starts drawing straight to the display; a room that wants the
+  // full-screen intermediate buffer asks for it when it is built.
   void set_use_buffer(bool on) { use_buffer_ = on; }
 
   // Load and layout errors met so far (the game shows them and goes on).
@@ -163,7 +165,7 @@ class Game final : public FrameSource {
   Frame frame_;
   long frame_number_ = 0;
   bool drawing_enabled_ = true;
-  bool use_buffer_ = true;
+  bool use_buffer_ = false;
   bool quit_ = false;
   bool stopped_on_error_ = false;
 };

@@ -37,6 +37,10 @@ enum class Kind : std::uint8_t {
   LevelTile,
   // What the level select's scroller moves besides the tiles (their stars).
   ParentScrollRight,
+  // What covers the whole view or the whole room rather than standing at a
+  // place in it: fades, room changes, the backdrop and the shader markers,
+  // open dialogs. The activity window never switches it off.
+  Screen,
   Count
 };
 static_assert(static_cast<int>(Kind::Count) <= 64);
@@ -56,6 +60,7 @@ constexpr Kind parent_of(Kind k) {
     case Kind::Piranha: return Kind::Enemy;
     case Kind::Coin: return Kind::Pickup;
     case Kind::LevelTile: return Kind::Button;
+    case Kind::Transition: return Kind::Screen;
     default: return k;
   }
 }

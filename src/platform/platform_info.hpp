@@ -13,6 +13,9 @@ struct PlatformInfo {
   OsKind os = OsKind::Other;
   int display_w = 1280, display_h = 720;
   [[nodiscard]] bool is_phone() const { return os == OsKind::IOS || os == OsKind::Android; }
+  // The advertising component, and with it every rewarded video, runs on
+  // the phones only.
+  [[nodiscard]] bool has_rewarded_videos() const { return is_phone(); }
 };
 
 }  // namespace hopland

@@ -146,16 +146,18 @@ void LevelComplete::fields(FieldVisitor& v) {
   }
 }
 
+// The rewarded offers stand only where a video can be shown.
 void LevelComplete::create_buttons() {
-  for (const char* type : {"MenuButton", "RestartButton", "ContinueButton", "DoubleCoinsButton"})
+  for (const char* type : {"MenuButton", "RestartButton", "ContinueButton"})
     room().create(type, x, y);
+  if (game().platform().has_rewarded_videos()) room().create("DoubleCoinsButton", x, y);
 }
 
 // --- LevelFailed ---
 
 void LevelFailed::create_buttons() {
-  for (const char* type : {"MenuButton", "RestartButton", "ReviveButton"})
-    room().create(type, x, y);
+  for (const char* type : {"MenuButton", "RestartButton"}) room().create(type, x, y);
+  if (game().platform().has_rewarded_videos()) room().create("ReviveButton", x, y);
 }
 
 void LevelFailed::create() {

@@ -8,7 +8,7 @@ namespace hopland {
 
 void VideoOffer::offer(Instance& self, const std::string& question) {
   const OsKind os = self.game().platform().os;
-  if (os == OsKind::Other) return;
+  if (!self.game().platform().has_rewarded_videos()) return;
   if (game_state().video_loaded != 1) {
     self.game().dialogs().show_message(kNoVideo);
     return;

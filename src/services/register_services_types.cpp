@@ -8,7 +8,7 @@ namespace hopland {
 
 void register_services_types(TypeRegistry& types) {
   types.add<ServicesHost>("ServicesHost");
-  types.add<ModalScreen>("ModalScreen", std::nullopt, ModalScreen::kDepth);
+  types.add<ModalScreen>("ModalScreen", Kind::Screen, ModalScreen::kDepth);
   types.add<MenuStartup>("MenuStartup");
 }
 

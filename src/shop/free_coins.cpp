@@ -12,13 +12,17 @@
 namespace hopland {
 
 void ShopMore::on_create() {
+  // Where no video can be shown the offer is not made at all.
+  if (!game().platform().has_rewarded_videos()) {
+    remove();
+    return;
+  }
   set_sprite("shop_more");
   frame_speed = 0;
 }
 
 void ShopMore::on_release() {
   const OsKind os = game().platform().os;
-  if (os == OsKind::Other) return;
   if (game_state().video_loaded != 1) {
     game().dialogs().show_message(kNoVideo);
     return;

@@ -65,10 +65,6 @@ void Scroll::update_limit() {
   }
 }
 
-double Scroll::raw_height(const Pointer& p) const {
-  const View& v = room().view;
-  return v.h > 0 ? p.y * v.port_h / v.h : p.y;
-}
 
 void Scroll::move_to(double target) {
   const double change = target - offset;
@@ -93,14 +89,14 @@ void Scroll::step() {
   if (pointer_x_ < room().width / 2) {
     // the finger may wander over the preview mid-drag; it takes up the
     // drag from where it comes back
-    if (drag == 1 && p) prev_y = raw_height(*p);
+    if (drag == 1 && p) prev_y = p->y;
     return;
   }
   const double upper = upper_limit();
   if (drag == 0) {
     if (p && p->pressed) {
       drag = 1;
-      prev_y = raw_height(*p);
+      prev_y = p->y;
     }
     if (momentum > 0) {
       double target = dir < 0 ? offset - momentum : offset + momentum;
@@ -114,12 +110,11 @@ void Scroll::step() {
     }
     return;
   }
-  const double raw = raw_height(*p);
-  const double change = raw - prev_y;
+  const double change = p->y - prev_y;
   momentum = std::abs(std::round(change / 10));
   dir = change > 0 ? 1 : -1;
   move_to(std::clamp(offset + change, limit, std::max(limit, upper)));
-  prev_y = raw;
+  prev_y = p->y;
 }
 
 void Scroll::reset() {

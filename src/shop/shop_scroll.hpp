@@ -37,7 +37,8 @@ struct ShopRowRef {
 [[nodiscard]] std::vector<ShopRowRef> shop_rows(const Room& room);
 
 // The list's scroller. A finger on the right half of the room drags the
-// list by as many units as it moves device pixels; let go, the list flies
+// list along with it, unit for unit whatever the display's size (pointers
+// come in view units); let go, the list flies
 // on with a tenth of the last frame's move, one unit slower every frame,
 // and stops dead at either end. On the left half (the preview) nothing
 // scrolls and a flight waits until the pointer comes back.
@@ -50,7 +51,7 @@ class Scroll final : public Instance {
 
   double offset = 0;     // 0 at the top, negative as the list moves up
   double drag = 0;       // 1 while a finger drags
-  double prev_y = 0;     // the finger's last height in device pixels
+  double prev_y = 0;     // the finger's last height in view units
   double momentum = 0;   // units per frame
   double dir = -1;       // 1 down, -1 up
   double limit = -780;   // the lowest offset of the page shown (or last shown)
@@ -69,7 +70,6 @@ class Scroll final : public Instance {
  private:
   void update_limit();
   void move_to(double target);
-  [[nodiscard]] double raw_height(const Pointer& p) const;
   double pointer_x_ = -1;  // where the pointer was last seen, in room units
 };
 

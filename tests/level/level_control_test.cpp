@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <variant>
 
+#include "core/level_numbers.hpp"
+#include "core/room_catalogue.hpp"
 #include "core/save_keys.hpp"
 #include "level/level_control.hpp"
 #include "level/level_world.hpp"
@@ -234,6 +236,30 @@ TEST_F(Control, LevelsAndOtherMenusNeitherAskNorUseTheBuffer) {
     EXPECT_FALSE(world.game().frame().use_buffer) << room;
   }
   EXPECT_TRUE(hud().empty()) << "only level rooms show the display";
+}
+
+// The menus as the game builds them: each has its controller, which keeps
+// the advertisement flags there, and each room sets the buffer afresh
+// whichever room came before.
+TEST(MenuRooms, EveryMenuHasItsControllerAndSetsTheBufferAtItsStart) {
+  LevelWorld world(add_consent_stand_in);
+  for (const std::string& room : room_catalogue()) {
+    if (room == "StartRoom" || level_number_of_room(room)) continue;
+    for (const char* before : {"MenuRoom", "Level1"}) {
+      ASSERT_TRUE(world.game().start_room(before));
+      world.frames(1);
+      ASSERT_TRUE(world.game().start_room(room)) << room;
+      EXPECT_EQ(world.all("LevelControl").size(), 1u) << room;
+      game_state().video_loaded = 0;
+      AsyncEvent loaded;
+      loaded.name = "RewardedVideoLoaded";
+      world.game().post_event(loaded);
+      world.frames(1);
+      EXPECT_EQ(game_state().video_loaded, 1) << room;
+      const bool buffered = room == "MenuRoom" || room == "SettingsRoom";
+      EXPECT_EQ(world.game().frame().use_buffer, buffered) << room << " after " << before;
+    }
+  }
 }
 
 TEST_F(Control, LevelMusicBringsTheControllerIntoALevel) {

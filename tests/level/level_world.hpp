@@ -31,6 +31,7 @@ class RecordingAudio final : public Audio {
   void play(const std::string& s, bool) override {
     log.push_back("play " + s);
     playing[s] = 1;
+    pitch_at_play[s] = pitch_of(s);
   }
   [[nodiscard]] bool is_playing(const std::string& s) const override { return playing.count(s) > 0; }
   void stop(const std::string& s) override {
@@ -61,6 +62,7 @@ class RecordingAudio final : public Audio {
   std::vector<std::string> log;
   std::map<std::string, int> playing;
   std::map<std::string, double> pitch;
+  std::map<std::string, double> pitch_at_play;  // the pitch each sound last started at
   double volume = 1;
 };
 

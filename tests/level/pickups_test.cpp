@@ -143,19 +143,25 @@ TEST_F(Pickups, CandyDuringAStarEndsTheInvincibility30FramesLater) {
   EXPECT_EQ(world.audio().pitch_of(kStarSoundCue), 1) << "the cue is back to normal";
 }
 
-TEST_F(Pickups, StarGivesInvincibilityFor900Frames) {
+TEST_F(Pickups, StarGivesInvincibilityFor900FramesWithItsCueRaised) {
   Player& p = start();
   world.frames(1);
+  world.audio().take();
   drop_on_player("Star");
   world.frames(1);
   EXPECT_EQ(p.invincible, 1);
   EXPECT_EQ(p.damaged, 1);
   EXPECT_EQ(game_state().score, 1000);
   EXPECT_TRUE(world.all("Star").empty());
+  EXPECT_EQ(world.audio().plays(kStarSoundCue), 1) << "the star is heard";
+  EXPECT_EQ(world.audio().pitch_at_play[kStarSoundCue], 1.1);
   world.frames(899);
   EXPECT_EQ(p.invincible, 1);
+  EXPECT_EQ(world.audio().pitch_of(kStarSoundCue), 1.1);
   world.frames(1);
   EXPECT_EQ(p.invincible, 0);
+  EXPECT_EQ(world.audio().pitch_of(kStarSoundCue), 1);
+  EXPECT_EQ(world.audio().plays(kStarSoundCue), 1) << "once";
 }
 
 TEST_F(Pickups, AMissedStarFallsOutOfTheRoom) {

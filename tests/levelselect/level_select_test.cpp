@@ -14,6 +14,7 @@
 #include "levelselect/register_levelselect_types.hpp"
 #include "levelselect/scroll_right.hpp"
 #include "platform/room.hpp"
+#include "support/headless_run.hpp"
 #include "support/test_game.hpp"
 
 namespace hopland {
@@ -200,6 +201,22 @@ TEST(LevelSelect, DragFollowsTheFingerAndStaysWithinBounds) {
   far.finger(800, 300, true, false);
   far.finger(100, 300, true, false);
   EXPECT_EQ(far.scroller().offset, -2800);
+}
+
+// On a phone, in the game's own runner: the tiles move exactly as far as
+// the finger.
+TEST(LevelSelect, OnAPhoneTheTilesFollowTheFingerUnitForUnit) {
+  std::string script = "30 pointer 600 300 down 1\n";
+  for (int i = 1; i <= 5; ++i)
+    script += std::to_string(30 + i) + " pointer " + std::to_string(600 - 40 * i) + " 300 move 1\n";
+  const auto frames =
+      test::run_headless("LevelSelectRoom", 40, script, "--os android --display 2400x1080");
+  ASSERT_EQ(frames.size(), 40u);
+  const auto tile_x = [&](int frame) {
+    return (*test::dumped(frames[frame], "LevelTile"))["x"].get<double>();
+  };
+  EXPECT_EQ((*test::dumped(frames[37], "ScrollRight"))["fields"]["offset"], -200);
+  EXPECT_EQ(tile_x(37), tile_x(28) - 200);
 }
 
 TEST(LevelSelect, ReleaseGlidesAndSlowsByOneAFrame) {

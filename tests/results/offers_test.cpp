@@ -15,7 +15,7 @@ using test::ResultsWorld;
 
 const std::string kNoVideoMessage = std::string("ShowMessage ") + VideoOffer::kNoVideo;
 
-TEST(OfferPlatforms, IosAsksAndroidShowsAtOnceOthersDoNothing) {
+TEST(OfferPlatforms, IosAsksAndroidShowsAtOnceOthersShowNoOffer) {
   struct Case {
     OsKind os;
     double video_loaded;
@@ -26,7 +26,6 @@ TEST(OfferPlatforms, IosAsksAndroidShowsAtOnceOthersDoNothing) {
   const std::vector<Case> cases = {
       {OsKind::IOS, 1, {revive_q}, false}, {OsKind::IOS, 0, {kNoVideoMessage}, false},
       {OsKind::Android, 1, {}, true},      {OsKind::Android, 0, {kNoVideoMessage}, false},
-      {OsKind::Other, 1, {}, false},       {OsKind::Other, 0, {}, false},
   };
   for (const Case& c : cases) {
     ResultsWorld w("Level8", c.os);
@@ -42,6 +41,16 @@ TEST(OfferPlatforms, IosAsksAndroidShowsAtOnceOthersDoNothing) {
         std::find(calls.begin(), calls.end(), "AdService.ShowRewardedVideo") != calls.end();
     EXPECT_EQ(shown, c.shows_video) << os_name(c.os) << " " << c.video_loaded;
   }
+  // Where no video can be shown neither panel offers one.
+  ResultsWorld w("Level8", OsKind::Other);
+  w.start({});
+  game_state().video_loaded = 1;
+  w.open("LevelFailed");
+  EXPECT_EQ(w.count("ReviveButton"), 0);
+  ResultsWorld won("Level8", OsKind::Other);
+  won.start({});
+  won.open("LevelComplete");
+  EXPECT_EQ(won.count("DoubleCoinsButton"), 0);
 }
 
 TEST(OfferPlatforms, TheDoubleCoinsQuestionOnIos) {

@@ -186,6 +186,8 @@ TEST(PanelDrawing, ScoreAndCoinsInBrownOverLightOrangeReadEveryFrame) {
   EXPECT_TRUE(find("Coins: 70", ResultPanel::kTextColour));
 }
 
+// The offer below the row (a rewarded video) stands only where videos can
+// be shown; without it the row stays where it is.
 TEST(PanelButtons, EachPanelMakesItsRowAndTheOfferBelow) {
   struct Case {
     std::string panel;
@@ -203,22 +205,28 @@ TEST(PanelButtons, EachPanelMakesItsRowAndTheOfferBelow) {
        {{"MenuButton", {-280, 200}}, {"RestartButton", {220, 200}}, {"ReviveButton", {-30, 350}}},
        {"ContinueButton", "DoubleCoinsButton"}},
   };
-  for (const Case& c : cases) {
-    ResultsWorld w("Level3");
-    w.start({});
-    Instance& panel = w.open(c.panel, 1);
-    // mid-slide and at rest, the buttons stand where the panel is
-    for (int settle : {0, 300}) {
-      w.frames(settle);
-      for (const auto& [type, at] : c.buttons) {
-        Instance& b = w.button(type);
-        EXPECT_DOUBLE_EQ(b.x - panel.x, at.first) << c.panel << " " << type;
-        EXPECT_DOUBLE_EQ(b.y - panel.y, at.second) << c.panel << " " << type;
-        EXPECT_LT(b.depth, panel.depth) << "drawn over the panel";
+  for (const OsKind os : {OsKind::Android, OsKind::Other})
+    for (const Case& c : cases) {
+      ResultsWorld w("Level3", os);
+      w.start({});
+      Instance& panel = w.open(c.panel, 1);
+      const bool offers = os != OsKind::Other;
+      // mid-slide and at rest, the buttons stand where the panel is
+      for (int settle : {0, 300}) {
+        w.frames(settle);
+        for (const auto& [type, at] : c.buttons) {
+          if (!offers && at.second == 350) {
+            EXPECT_EQ(w.count(type), 0) << c.panel << " " << type << " without videos";
+            continue;
+          }
+          Instance& b = w.button(type);
+          EXPECT_DOUBLE_EQ(b.x - panel.x, at.first) << c.panel << " " << type;
+          EXPECT_DOUBLE_EQ(b.y - panel.y, at.second) << c.panel << " " << type;
+          EXPECT_LT(b.depth, panel.depth) << "drawn over the panel";
+        }
       }
+      for (const auto& type : c.absent) EXPECT_EQ(w.count(type), 0) << c.panel << " " << type;
     }
-    for (const auto& type : c.absent) EXPECT_EQ(w.count(type), 0) << c.panel << " " << type;
-  }
 }
 
 }  // namespace
@@ -230,7 +238,7 @@ namespace {
 // A phone shows 640 units of the level: the panel and its buttons are drawn
 // at half size, so on the display they look as they do in a 1280 view.
 TEST(PanelLayout, ANarrowViewDrawsThePanelAndItsButtonsAtItsScale) {
-  test::ResultsWorld w("Level3");
+  test::ResultsWorld w("Level3", OsKind::Android);
   Room& room = w.start({});
   room.view = View{100, 600, 640, 360, 1280, 720, -1};
   auto& panel = static_cast<ResultPanel&>(w.open("LevelFailed", 400));

@@ -86,8 +86,10 @@ TEST(Tutorial1End, TheRecordedSessionEndsOnTheCompletionPanelWithThreeStarsSaved
   EXPECT_EQ((*panel)["fields"]["goal_stars"], 3);
   for (const char* s : {"star1_scale", "star2_scale", "star3_scale"})
     EXPECT_EQ((*panel)["fields"][s], 1) << s;
-  for (const char* b : {"MenuButton", "RestartButton", "ContinueButton", "DoubleCoinsButton"})
+  for (const char* b : {"MenuButton", "RestartButton", "ContinueButton"})
     EXPECT_TRUE(Run::find(end, b)) << b;
+  // the runner plays a desktop by default, where no rewarded video is offered
+  EXPECT_FALSE(Run::find(end, "DoubleCoinsButton"));
   EXPECT_FALSE(Run::find(end, "ReviveButton"));
 
   // the result as the goal saved it

@@ -15,7 +15,7 @@ int count_of(const std::vector<std::string>& calls, const std::string& what) {
   return static_cast<int>(std::count(calls.begin(), calls.end(), what));
 }
 
-TEST(FreeCoins, EachPlatformAsksShowsOrDoesNothing) {
+TEST(FreeCoins, IosAsksAndroidShowsAndElsewhereThereIsNoButton) {
   struct Case {
     OsKind os;
     double video_loaded;
@@ -27,7 +27,6 @@ TEST(FreeCoins, EachPlatformAsksShowsOrDoesNothing) {
   const Case cases[] = {
       {OsKind::IOS, 1, {question}, false}, {OsKind::IOS, 0, {none}, false},
       {OsKind::Android, 1, {}, true},      {OsKind::Android, 0, {none}, false},
-      {OsKind::Other, 1, {}, false},       {OsKind::Other, 0, {}, false},
   };
   for (const Case& c : cases) {
     ShopWorld w(c.os);
@@ -40,6 +39,9 @@ TEST(FreeCoins, EachPlatformAsksShowsOrDoesNothing) {
     EXPECT_EQ(count_of(w.calls(), "AdService.ShowRewardedVideo"), c.shows_video ? 1 : 0)
         << os_name(c.os) << " " << c.video_loaded;
   }
+  ShopWorld w(OsKind::Other);
+  w.start();
+  EXPECT_EQ(w.room().first_of<ShopMore>(), nullptr) << "no video can be shown";
 }
 
 TEST(FreeCoins, TwoCompletedVideosGiveFiveHundredAndARepeatedRewardPaysOnce) {

@@ -3,7 +3,10 @@
 // switches that show a page from its top.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "shop_world.hpp"
+#include "support/headless_run.hpp"
 
 namespace hopland {
 namespace {
@@ -27,6 +30,24 @@ TEST(ShopList, ADragMovesTheListAsFarAsTheFinger) {
   EXPECT_EQ(w.buy(1).y, test::kRowY + 200 - 120);
   EXPECT_EQ(w.scroll().momentum, 2);  // a 20-unit move a frame
   EXPECT_EQ(w.scroll().dir, -1);
+}
+
+// On a phone whose display is far larger than the shop's view, in the
+// game's own runner: the rows still move exactly as far as the finger.
+TEST(ShopList, OnAPhoneTheListFollowsTheFingerUnitForUnit) {
+  std::string script = "30 pointer 1000 500 down 1\n";
+  for (int i = 1; i <= 6; ++i)
+    script += std::to_string(30 + i) + " pointer 1000 " + std::to_string(500 - 20 * i) + " move 1\n";
+  const auto frames =
+      test::run_headless("ShopRoom", 40, script, "--os android --display 2400x1080");
+  ASSERT_EQ(frames.size(), 40u);
+  const auto row_y = [&](int frame) {
+    for (const auto& i : frames[frame]["instances"])
+      if (i["type"] == "Buy" && i["fields"]["pos"] == 1) return i["y"].get<double>();
+    return -1.0;
+  };
+  EXPECT_EQ((*test::dumped(frames[38], "Scroll"))["fields"]["offset"], -120);
+  EXPECT_EQ(row_y(38), row_y(28) - 120);
 }
 
 TEST(ShopList, AFlingSlowsByOneAFrame) {

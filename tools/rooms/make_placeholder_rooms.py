@@ -207,11 +207,11 @@ def make_menu_room(room):
     m.object_layer("objects", objects)
     controllers = [m.obj("DisplayInit", 0, 0), m.obj("MenuMusic", 0, 0)]
     # the main menu prepares the advertising service each time it starts;
-    # the main menu and the settings run the consent countdown of LevelControl
+    # every menu has its LevelControl, which keeps the advertisement flags
+    # (and in the main menu and the settings asks the consent question)
     if room == "MenuRoom":
         controllers.append(m.obj("MenuStartup", 0, 0))
-    if room in ("MenuRoom", "SettingsRoom"):
-        controllers.append(m.obj("LevelControl", 0, 0))
+    controllers.append(m.obj("LevelControl", 0, 0))
     m.object_layer("controllers", controllers)
     return m
 
