@@ -75,6 +75,13 @@ struct TriggerCase {
 };
 
 void PrintTo(const TriggerCase& c, std::ostream* os) { *os << c.type; }
+std::string trigger_name(const ::testing::TestParamInfo<TriggerCase>& info) {
+  return info.param.type;
+}
+
+// The six walkers that strike back: at once on contact, or after it.
+const TriggerCase kStrikers[] = {{"Kong", true},     {"Yeti", true},    {"Scorpion", true},
+                                 {"TRex", true},     {"Beetle", false}, {"Golem", false}};
 
 class OnTouch : public ::testing::TestWithParam<TriggerCase> {};
 
@@ -103,11 +110,7 @@ TEST_P(OnTouch, TouchingStrikesAtOnceOrTenFramesAfterTheLastContact) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Walkers, OnTouch,
-                         ::testing::Values(TriggerCase{"Kong", true}, TriggerCase{"Yeti", true},
-                                           TriggerCase{"Scorpion", true}, TriggerCase{"TRex", true},
-                                           TriggerCase{"Beetle", false},
-                                           TriggerCase{"Golem", false}),
-                         [](const auto& info) { return std::string(info.param.type); });
+                         ::testing::ValuesIn(kStrikers), trigger_name);
 
 TEST(AfterContact, ABeetleThatDiesWithinTenFramesOfTheContactNeverStrikes) {
   FlyerWorld w;
@@ -200,11 +203,7 @@ TEST_P(Stomp, FallingOnAWalkerThatStrikesBackKillsIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Walkers, Stomp,
-                         ::testing::Values(TriggerCase{"Kong", true}, TriggerCase{"Yeti", true},
-                                           TriggerCase{"Scorpion", true}, TriggerCase{"TRex", true},
-                                           TriggerCase{"Beetle", false},
-                                           TriggerCase{"Golem", false}),
-                         [](const auto& info) { return std::string(info.param.type); });
+                         ::testing::ValuesIn(kStrikers), trigger_name);
 
 TEST(AttackForm, TheGoalsKillOfAWalkingScorpionLeavesItsIdlePose) {
   FlyerWorld w;
