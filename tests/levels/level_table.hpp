@@ -113,7 +113,7 @@ inline const std::vector<LevelRow>& level_rows() {
       {"Level24", 5, 2970, {"Bat2", "Miner", "Golem", "Golem2", "Rat", "MoleAppear", "Pet",
                             "MovingPlatformH", "MovingPlatformV", "FallingBrick", "Spring",
                             "StarBrick"}},
-      {"Level25", 5, 3030, {"Rat", "Miner", "Golem", "Golem2", "Bat", "Bat2", "MoleAppear",
+      {"Level25", 5, 3817, {"Rat", "Miner", "Golem", "Golem2", "Bat", "Bat2", "MoleAppear",
                             "MovingPlatformH", "MovingPlatformV", "FallingBrick", "Spring",
                             "StarBrick"}},
 
