@@ -252,7 +252,9 @@ TEST_P(ResultPanels, ShowEveryButtonOnTheScreen) {
       EXPECT_TRUE(inside(b->box(), view)) << panel << ": " << b->type_name() << " at "
                                           << text(b->box()) << " outside " << text(view);
     }
-    EXPECT_GE(buttons, 3) << panel;
+    // the failure panel's revive offer stands only where videos can be shown
+    const bool offers = std::string(GetParam().os) != "other";
+    EXPECT_GE(buttons, std::string(panel) == "LevelFailed" && !offers ? 2 : 3) << panel;
     // the panel's own picture (its banner on top) is on the screen too
     for (const DrawCmd& cmd : g.game().frame().room)
       if (const auto* d = std::get_if<DrawSpriteCmd>(&cmd)) {
