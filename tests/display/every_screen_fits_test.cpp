@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <sstream>
+#include <string>
 
 #include "core/game_state.hpp"
 #include "core/level_numbers.hpp"
