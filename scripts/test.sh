@@ -8,6 +8,8 @@ jobs="$(nproc)"
 
 "$root/scripts/setup.sh"
 ctest --test-dir "${BUILD_DIR:-$root/build}" --output-on-failure -j "$jobs"
+# Every room of the catalogue through the room checker, as a designer runs it.
+"${BUILD_DIR:-$root/build}/hopland" --check-rooms
 
 if [[ "${SKIP_SANITIZERS:-0}" != 1 ]]; then
   if command -v clang++ >/dev/null; then

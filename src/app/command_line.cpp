@@ -22,7 +22,9 @@ const char* usage() {
   return "usage: hopland [--headless] [--room NAME | --room-file PATH] [--frames N]\n"
          "               [--input FILE] [--save-dir DIR] [--data-dir DIR] [--os ios|android|other]\n"
          "               [--display WxH] [--seed N] [--dump FILE] [--dump-every K] [--dump-only TYPE]\n"
-         "               [--screenshot FRAME:FILE.png]... [--record FILE] [--fullscreen] [--debug]\n";
+         "               [--screenshot FRAME:FILE.png]... [--record FILE] [--fullscreen] [--debug]\n"
+         "       hopland --check-room FILE... | --check-rooms   [--data-dir DIR]\n"
+         "       hopland --export-tiled-types FILE              [--data-dir DIR]\n";
 }
 
 CommandLine parse_command_line(const std::vector<std::string>& args) {
@@ -66,6 +68,11 @@ CommandLine parse_command_line(const std::vector<std::string>& args) {
     } else if (a == "--record") cl.record = value();
     else if (a == "--fullscreen") cl.fullscreen = true;
     else if (a == "--debug") cl.debug = true;
+    else if (a == "--check-room") {
+      cl.check_room_files.emplace_back(value());
+      while (i + 1 < args.size() && !args[i + 1].starts_with("-")) cl.check_room_files.emplace_back(args[++i]);
+    } else if (a == "--check-rooms") cl.check_rooms = true;
+    else if (a == "--export-tiled-types") cl.export_tiled_types = value();
     else if (a == "--help" || a == "-h") cl.help = true;
     else throw std::invalid_argument("unknown option '" + a + "'");
   }

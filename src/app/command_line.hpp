@@ -21,6 +21,9 @@ struct ScreenshotRequest {
 //           [--dump-only TYPE] [--screenshot FRAME:FILE.png]...
 // The window takes --room, --room-file, --frames, --input, --save-dir, --os,
 // --display, --seed, --record FILE, --fullscreen and --debug.
+// The designer's tools run instead of the game:
+//   hopland --check-room FILE... | --check-rooms     checks room layouts
+//   hopland --export-tiled-types FILE                writes Tiled's object types
 struct CommandLine {
   bool headless = false;
   std::optional<std::string> room;
@@ -40,6 +43,9 @@ struct CommandLine {
   bool fullscreen = false;
   bool debug = false;
   bool help = false;
+  std::vector<std::filesystem::path> check_room_files;
+  bool check_rooms = false;  // every room of the catalogue
+  std::optional<std::filesystem::path> export_tiled_types;
 };
 
 // Throws std::invalid_argument with a message for the user.

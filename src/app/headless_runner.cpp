@@ -1,7 +1,6 @@
 #include "app/headless_runner.hpp"
 
 #include <algorithm>
-#include <cstdlib>
 #include <fstream>
 #include <iostream>
 
@@ -9,34 +8,13 @@
 #include "app/game_assembly.hpp"
 #include "app/headless_audio.hpp"
 #include "app/script_feed.hpp"
+#include "app/temp_dir.hpp"
 #include "app/services_setup.hpp"
 #include "platform/screenshot.hpp"
 #include "platform/input_script.hpp"
 #include "platform/room.hpp"
 
 namespace hopland {
-
-namespace {
-
-// A save directory of its own for a run that names none, so that a test or a
-// level check never touches a player's progress.
-class TempDir {
- public:
-  TempDir() {
-    std::string templ = (std::filesystem::temp_directory_path() / "hopland-XXXXXX").string();
-    if (char* made = mkdtemp(templ.data())) path_ = made;
-  }
-  ~TempDir() {
-    std::error_code ec;
-    if (!path_.empty()) std::filesystem::remove_all(path_, ec);
-  }
-  [[nodiscard]] const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
-
-}  // namespace
 
 int run_headless(const CommandLine& cl, const char* argv0) {
   auto script = load_script_of(cl);

@@ -5,6 +5,7 @@
 
 #include "app/command_line.hpp"
 #include "app/headless_runner.hpp"
+#include "app/room_checker.hpp"
 #include "app/window_runner.hpp"
 
 namespace hopland {
@@ -21,6 +22,7 @@ int launch(int argc, char** argv) {
     std::cout << usage();
     return 0;
   }
+  if (cl.check_rooms || !cl.check_room_files.empty()) return run_room_checks(cl, argv[0], std::cout);
   if (cl.headless) return run_headless(cl, argv[0]);
   return run_windowed(cl, argv[0]);
 }

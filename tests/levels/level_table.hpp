@@ -18,7 +18,6 @@ struct WorldRow {
   const char* backdrop;  // the room's backdrop property
   const char* tiles;     // the sprite every tile layer uses
   std::set<std::string> enemies;       // the only enemies that live there
-  std::map<std::string, int> flyers;   // enemies that fly, and the air each needs below it
   int min_walkers;       // enemies at the start, at least
   int min_width_tiles;   // 64-unit tiles
   int min_coins;
@@ -37,29 +36,21 @@ inline const std::vector<WorldRow>& world_rows() {
   static const std::set<std::string> grass{"Snail", "BlueSnail", "Slime", "Slime2",
                                            "Shroom", "Shroom2", "Turtle", "Piranha"};
   static const std::vector<WorldRow> rows{
-      {0, "Tutorials", "backdrop_grass", "tiles_grass", grass, {}, 2, 120, 20},
-      {1, "Grassland", "backdrop_grass", "tiles_grass", grass, {}, 2, 120, 40},
-      // A vulture keeps its height only while its scan finds no ground close
-      // below; placed lower it would climb away at once.
+      {0, "Tutorials", "backdrop_grass", "tiles_grass", grass, 2, 120, 20},
+      {1, "Grassland", "backdrop_grass", "tiles_grass", grass, 2, 120, 40},
       {2, "Desert", "backdrop_desert", "tiles_desert",
-       {"Mummy", "Skeleton", "Skeleton2", "Scorpion", "Beetle", "Vulture"}, {{"Vulture", 48}}, 8,
+       {"Mummy", "Skeleton", "Skeleton2", "Scorpion", "Beetle", "Vulture"}, 8,
        130, 40},
-      {3, "Snow", "backdrop_snow", "tiles_snow", {"Penguin", "PinkPenguin", "Boar", "Yeti"}, {}, 6,
+      {3, "Snow", "backdrop_snow", "tiles_snow", {"Penguin", "PinkPenguin", "Boar", "Yeti"}, 6,
        130, 40},
-      // A pterosaur flies at its placed height only with air below it: ground
-      // just beneath sets it climbing out of the player's way for good.
       {4, "Valley", "backdrop_prehistoric", "tiles_prehistoric",
        {"PrehistoricMan", "PrehistoricMan2", "Triceratops", "Kong", "TRex", "Pterosaur"},
-       {{"Pterosaur", 40}}, 8, 130, 40},
-      // The mine goes deeper than the surface and its levels are the longest
-      // yet; its bats fly at their height only with a little air below them.
+       8, 130, 40},
+      // The mine goes deeper than the surface and its levels are the longest yet.
       {5, "Mine", "backdrop_mine", "tiles_mine", {"Rat", "Golem", "Golem2", "Bat", "Bat2", "Miner"},
-       {{"Bat", 40}, {"Bat2", 40}}, 9, 170, 40, 240},
-      // A placed fireball flies from the start: it needs no ground, only air.
-      // Fireballs fly from the start and spikes hang under the ceilings: they
-      // need no ground, only air.
+       9, 170, 40, 240},
       {6, "Base", "backdrop_alien", "tiles_alien",
-       {"Warrior", "Warrior2", "AlienFireball", "Spike"}, {{"AlienFireball", 0}, {"Spike", 0}}, 8,
+       {"Warrior", "Warrior2", "AlienFireball", "Spike"}, 8,
        150, 40},
   };
   return rows;

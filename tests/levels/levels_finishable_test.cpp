@@ -13,6 +13,7 @@
 #include <set>
 
 #include "level/laser_switch.hpp"
+#include "level/level_rules.hpp"
 #include "level/level_world.hpp"
 #include "levels/level_table.hpp"
 #include "levels/replay_check.hpp"
@@ -177,38 +178,6 @@ TEST_P(LevelLayout, IsAFinishedLevelOfItsWorld) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelLayout, ::testing::ValuesIn(level_rows()), name_of);
 
-// How far a sliding pickup goes before a player who sees it can catch it:
-// it wakes with the activity window, about 1800 units ahead of the player,
-// and a running player gains on it only by the difference of their speeds,
-// so it slides about as far again as the player runs to reach it. A pickup
-// a brick releases is caught from close by: the player stands under the
-// brick and runs twice as fast as the candy.
-constexpr double kPlacedSlideReach = 1800;
-constexpr double kReleasedSlideReach = 256;
-
-// Follows a sliding pickup by its own step and the room's motion until it
-// has gone `reach` units to the right; false when it falls out of the room
-// first. The instance is put back where it was.
-bool slides_within_room(Room& room, Instance& pickup, double reach) {
-  const double x0 = pickup.x, y0 = pickup.y;
-  bool kept = true;
-  for (int f = 0; pickup.x - x0 < reach && f < 2000; ++f) {
-    pickup.step();
-    pickup.speed_y += pickup.gravity;
-    pickup.x += pickup.speed_x;
-    pickup.y += pickup.speed_y;
-    if (pickup.y > room.height) {
-      kept = false;
-      break;
-    }
-  }
-  pickup.x = x0;
-  pickup.y = y0;
-  pickup.speed_x = pickup.speed_y = pickup.gravity = 0;
-  room.moved(pickup);
-  return kept;
-}
-
 class LevelBuild : public ::testing::TestWithParam<LevelRow> {};
 
 // Built as the game builds it, before the first frame: the controllers come,
@@ -226,45 +195,17 @@ TEST_P(LevelBuild, StartsWithEveryoneWhereTheyCanStay) {
   Room& room = world.room();
   ASSERT_NE(world.player(), nullptr);
   EXPECT_EQ(world.player()->grounded, 1) << "the player starts on the ground";
-  int walkers = 0;
-  for (Instance* e : room.all(Kind::Enemy)) {
-    ++walkers;
-    const std::string type = e->type_name();
-    const std::string where = type + " at " + std::to_string(e->x) + ", " + std::to_string(e->y);
-    EXPECT_TRUE(w.enemies.count(type)) << where << " does not live in this world";
-    EXPECT_FALSE(room.overlaps(*e, Kind::Solid)) << where << " is inside the ground";
-    if (e->is(Kind::Piranha)) {
-      EXPECT_GT(e->y, room.height) << where;
-      EXPECT_TRUE(room.overlaps(*e, Kind::Block, 0, 1)) << where << " stands on its block";
-      continue;
-    }
-    if (auto flyer = w.flyers.find(type); flyer != w.flyers.end()) {
-      EXPECT_FALSE(room.overlaps(*e, Kind::Solid, 0, flyer->second)) << where << " flies too low";
-      continue;
-    }
-    // A thrower never moves, so it has no ground test of its own.
-    if (const auto grounded = read_field(*e, "grounded"))
-      EXPECT_EQ(*grounded, 1) << where << " stands on nothing";
-    else
-      EXPECT_TRUE(room.overlaps(*e, Kind::Solid, 0, 1)) << where << " stands on nothing";
-  }
-  EXPECT_GE(walkers, w.min_walkers);
-
-  // Sliding pickups slide into no pit before the player can catch them,
-  // placed ones and the candy a power-up brick releases for a small player.
-  room.activate_all();
-  for (Instance* p : room.everything()) {
-    const std::string type = p->type_name();
-    const std::string where = type + " at " + std::to_string(p->x) + ", " + std::to_string(p->y);
-    if (type == "ExtraLife" || type == "PowerUp")
-      EXPECT_TRUE(slides_within_room(room, *p, kPlacedSlideReach)) << where << " slides into a pit";
-    if (type == "PowerUpBrick") {
-      Instance& candy = room.create("PowerUp", p->x, p->y - 64);
-      EXPECT_TRUE(slides_within_room(room, candy, kReleasedSlideReach))
-          << "the candy of the " << where << " slides into a pit";
-      room.remove(candy);
-    }
-  }
+  const auto enemies = room.all(Kind::Enemy);
+  for (Instance* e : enemies)
+    EXPECT_TRUE(w.enemies.count(e->type_name())) << e->type_name() << " does not live in this world";
+  EXPECT_GE(static_cast<int>(enemies.size()), w.min_walkers);
+  // Everyone stands where they can stay and sliding pickups slide into no
+  // pit before the player can catch them: the room checker's own rules.
+  const RoomLayout layout = load_tiled_room(room_file(c.room), c.room);
+  for (const LevelFault& f : layout_faults(layout))
+    ADD_FAILURE() << "object " << f.id << " (" << f.type << "): " << f.what;
+  for (const LevelFault& f : start_faults(room, layout))
+    ADD_FAILURE() << "object " << f.id << " (" << f.type << "): " << f.what;
   world.frames(2);
   EXPECT_EQ(world.all("LevelControl").size(), 1u);
   EXPECT_EQ(world.all("FrameSkipGovernor").size(), 1u);
