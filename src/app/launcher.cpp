@@ -5,7 +5,9 @@
 
 #include "app/command_line.hpp"
 #include "app/headless_runner.hpp"
+#include "app/game_assembly.hpp"
 #include "app/room_checker.hpp"
+#include "app/tiled_types.hpp"
 #include "app/window_runner.hpp"
 
 namespace hopland {
@@ -21,6 +23,12 @@ int launch(int argc, char** argv) {
   if (cl.help) {
     std::cout << usage();
     return 0;
+  }
+  if (cl.export_tiled_types) {
+    std::string error;
+    if (export_tiled_types(make_type_registry(), *cl.export_tiled_types, &error)) return 0;
+    std::cerr << "hopland: " << error << '\n';
+    return 2;
   }
   if (cl.check_rooms || !cl.check_room_files.empty()) return run_room_checks(cl, argv[0], std::cout);
   if (cl.headless) return run_headless(cl, argv[0]);
