@@ -11,7 +11,7 @@ namespace hopland {
 // --- ReviveButton ---
 
 void ReviveButton::on_create() {
-  PanelButton::on_create();
+  ResultPanelButton::on_create();
   for (Instance* other : room().all(Kind::Button))
     if (other != this && dynamic_cast<ReviveButton*>(other)) {
       remove();
@@ -31,14 +31,14 @@ void ReviveButton::async_event(const AsyncEvent& event) {
 }
 
 void ReviveButton::fields(FieldVisitor& v) {
-  PanelButton::fields(v);
+  ResultPanelButton::fields(v);
   v.field("question", question);
 }
 
 // --- DoubleCoinsButton ---
 
 void DoubleCoinsButton::on_create() {
-  PanelButton::on_create();
+  ResultPanelButton::on_create();
   double_coins = 0;
   for (Instance* other : room().all(Kind::Button))
     if (dynamic_cast<ReviveButton*>(other)) other->remove();
@@ -69,7 +69,7 @@ void DoubleCoinsButton::double_the_coins() {
 }
 
 void DoubleCoinsButton::fields(FieldVisitor& v) {
-  PanelButton::fields(v);
+  ResultPanelButton::fields(v);
   v.field("question", question);
   v.field("double_coins", double_coins);
 }

@@ -9,7 +9,7 @@ namespace hopland {
 // The failure panel's offer: watch a video and play on from the checkpoint
 // nearest to where the player died, keeping the life. Only one stands: a
 // second one removes itself, and the completion panel's offer removes it.
-class ReviveButton final : public PanelButton {
+class ReviveButton final : public ResultPanelButton {
  public:
   static constexpr const char* kQuestion = "Do you want to watch a video to revive?";
 
@@ -30,7 +30,7 @@ class ReviveButton final : public PanelButton {
 
 // The completion panel's offer: watch a video and the level's coins are
 // credited a second time, once per panel.
-class DoubleCoinsButton final : public PanelButton {
+class DoubleCoinsButton final : public ResultPanelButton {
  public:
   static constexpr const char* kQuestion = "Do you want to watch a video to receive double coins?";
 

@@ -9,13 +9,13 @@
 
 namespace hopland {
 
-// --- PanelButton ---
+// --- ResultPanelButton ---
 
-void PanelButton::on_create() { follow_panel(); }
+void ResultPanelButton::on_create() { follow_panel(); }
 
-void PanelButton::step() { follow_panel(); }
+void ResultPanelButton::step() { follow_panel(); }
 
-void PanelButton::follow_panel() {
+void ResultPanelButton::follow_panel() {
   const ResultPanel* panel = result_panel(room());
   if (!panel) return;
   const Offset o = offset(room().first_of<LevelComplete>() != nullptr);
@@ -24,7 +24,7 @@ void PanelButton::follow_panel() {
   y = panel->y + o.dy * k;
 }
 
-ButtonLook PanelButton::look() const {
+ButtonLook ResultPanelButton::look() const {
   ButtonLook l = CommonButton::look();
   const ResultPanel* panel = result_panel(room());
   const double k = panel ? panel->layout_scale() : 1.0;
@@ -34,7 +34,7 @@ ButtonLook PanelButton::look() const {
   return l;
 }
 
-bool PanelButton::takes_input() const { return visible && !room().exists(Kind::Transition); }
+bool ResultPanelButton::takes_input() const { return visible && !room().exists(Kind::Transition); }
 
 // --- MenuButton ---
 
@@ -51,7 +51,7 @@ void MenuButton::on_release() {
 // --- RestartButton ---
 
 void RestartButton::on_create() {
-  PanelButton::on_create();
+  ResultPanelButton::on_create();
   // the highlight's first place on the failure panel; Continue has it on the other
   default_focus = room().first_of<LevelComplete>() ? 0 : 1;
 }
@@ -82,14 +82,14 @@ void RestartButton::async_event(const AsyncEvent& event) {
 }
 
 void RestartButton::fields(FieldVisitor& v) {
-  PanelButton::fields(v);
+  ResultPanelButton::fields(v);
   v.field("question", question);
 }
 
 // --- ContinueButton ---
 
 void ContinueButton::on_create() {
-  PanelButton::on_create();
+  ResultPanelButton::on_create();
   default_focus = 1;
 }
 

@@ -11,7 +11,7 @@ namespace hopland {
 // and places itself from the panel's position, so it slides in with it. It
 // takes no input once a room change is under way, so a second tap during
 // the fade cannot write over what the first decided.
-class PanelButton : public CommonButton {
+class ResultPanelButton : public CommonButton {
  public:
   struct Offset {
     double dx, dy;
@@ -31,7 +31,7 @@ class PanelButton : public CommonButton {
 };
 
 // Back to the level select, or in a classic run to the main menu.
-class MenuButton final : public PanelButton {
+class MenuButton final : public ResultPanelButton {
  protected:
   void on_release() override;
   [[nodiscard]] Offset offset(bool) const override { return {-280, 200}; }
@@ -40,7 +40,7 @@ class MenuButton final : public PanelButton {
 
 // The level again. In a classic run without lives it asks to watch a video
 // to revive, and a "no" ends the run.
-class RestartButton final : public PanelButton {
+class RestartButton final : public ResultPanelButton {
  public:
   static constexpr const char* kQuestion =
       "Not enough lives! #Do you want to watch a video to revive?";
@@ -65,7 +65,7 @@ class RestartButton final : public PanelButton {
 };
 
 // The next level in single-level mode (the completion panel only).
-class ContinueButton final : public PanelButton {
+class ContinueButton final : public ResultPanelButton {
  public:
   // The room after a finished level: the next tutorial, Level1 after the
   // last tutorial, the next level, and the level select after Level30.
