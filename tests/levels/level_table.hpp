@@ -79,6 +79,13 @@ inline const std::vector<LevelRow>& level_rows() {
       {"Level6", 2, 1900, {"Mummy", "Skeleton", "Vulture", "Spring", "MovingPlatformH", "StarBrick"}},
       {"Level7", 2, 2623, {"Skeleton", "Skeleton2", "Scorpion", "Vulture", "MovingSawH",
                            "MovingPlatformH", "FallingBrick", "ExtraLife"}},
+      {"Level8", 2, 2400, {"Beetle", "Scorpion", "Vulture", "MovingSawV", "MovingPlatformH",
+                           "FallingBrick", "StarBrick"}},
+      {"Level9", 2, 2400, {"Skeleton", "Skeleton2", "Beetle", "Scorpion", "Vulture", "Torch",
+                           "Spring", "MovingSawH", "MovingSawV", "FallingBrick", "StarBrick"}},
+      {"Level10", 2, 2400, {"Mummy", "Skeleton", "Skeleton2", "Beetle", "Scorpion", "Vulture",
+                            "Torch", "Spring", "MovingSawH", "MovingSawV", "MovingPlatformH",
+                            "FallingBrick", "StarBrick"}},
 
       {"Level11", 3, 1900, {"Penguin", "PinkPenguin", "Boar", "Spring", "MovingPlatformH", "StarBrick"}},
       {"Level12", 3, 2000, {"Boar", "Yeti", "FallingBrick", "MovingSawH", "MovingPlatformH", "StarBrick"}},
@@ -90,6 +97,8 @@ inline const std::vector<LevelRow>& level_rows() {
 
       {"Level16", 4, 1820, {"PrehistoricMan", "Triceratops", "Pterosaur", "Spring", "StarBrick"}},
       {"Level17", 4, 2150, {"Kong", "PrehistoricMan2", "Pterosaur", "MovingPlatformH", "StarBrick"}},
+      {"Level18", 4, 2400, {"TRex", "PrehistoricMan", "PrehistoricMan2", "Triceratops",
+                            "Pterosaur", "Spring", "MovingSawH", "MovingPlatformH", "StarBrick"}},
       {"Level19", 4, 2320, {"TRex", "Kong", "Triceratops", "MovingPlatformV", "MovingSawH",
                             "MovingSawV", "StarBrick"}},
       {"Level20", 4, 2316, {"TRex", "Kong", "PrehistoricMan2", "Pterosaur", "MovingPlatformV",
