@@ -79,7 +79,7 @@ inline const std::vector<LevelRow>& level_rows() {
       {"Level6", 2, 1900, {"Mummy", "Skeleton", "Vulture", "Spring", "MovingPlatformH", "StarBrick"}},
       {"Level7", 2, 2623, {"Skeleton", "Skeleton2", "Scorpion", "Vulture", "MovingSawH",
                            "MovingPlatformH", "FallingBrick", "ExtraLife"}},
-      {"Level8", 2, 2400, {"Beetle", "Scorpion", "Vulture", "MovingSawV", "MovingPlatformH",
+      {"Level8", 2, 2100, {"Beetle", "Scorpion", "Vulture", "MovingSawV", "MovingPlatformH",
                            "FallingBrick", "StarBrick"}},
       {"Level9", 2, 2400, {"Skeleton", "Skeleton2", "Beetle", "Scorpion", "Vulture", "Torch",
                            "Spring", "MovingSawH", "MovingSawV", "FallingBrick", "StarBrick"}},
