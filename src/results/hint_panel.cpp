@@ -4,6 +4,7 @@
 #include "platform/room.hpp"
 #include "player/optional_types.hpp"
 #include "player/touch_controls_layout.hpp"
+#include "results/pause_dummy.hpp"
 
 namespace hopland {
 
@@ -11,6 +12,11 @@ namespace {
 // Until it has its art the panel is a plain box of the picture's size.
 constexpr Box kPlainBox{-400, -150, 400, 150};
 constexpr Color kParchment{255, 244, 220};
+// The hint sits a little above the panel's middle, the way on at its foot,
+// on the reference screen.
+constexpr double kTextRise = 24;
+constexpr double kGoOnDrop = 96;
+constexpr double kGoOnScale = 0.7;
 }  // namespace
 
 // It comes down over the view the player is looking at, wherever that is
@@ -28,7 +34,9 @@ void HintPanel::create() {
 
 void HintPanel::countdown(int index) {
   if (index != kFreezeCountdown || close == 1) return;
+  make_still_copies(room(), {Kind::Player});
   room().deactivate_all(this);
+  activate_still_copies(room());
   // With the frame-skip governor switched off, drawing must not be left
   // off for the frame it was skipping.
   game().set_drawing_enabled(true);
@@ -53,6 +61,7 @@ void HintPanel::step() {
   if (close != 1) return;
   speed_y -= kLeaveAcceleration;
   if (activate == 0) {
+    remove_still_copies(room());
     room().activate_all();
     create_if_registered(room(), "FrameSkipGovernor", x, y);
     activate = 1;
@@ -74,13 +83,24 @@ void HintPanel::draw(Canvas& canvas) {
     canvas.rect(box(), kParchment);
   else
     Instance::draw(canvas);
-  canvas.text("font_small", text, x, y, HAlign::Center, VAlign::Middle, kTextColour, alpha, xscale);
+  canvas.text("font_small", text, x, y - kTextRise * xscale, HAlign::Center, VAlign::Middle,
+              kTextColour, alpha, xscale);
+  canvas.text("font_small", kGoOn, x, y + kGoOnDrop * xscale, HAlign::Center, VAlign::Middle,
+              kTextColour, alpha * kGoOnScale, xscale * kGoOnScale);
 }
 
 void HintPanel::fields(FieldVisitor& v) {
   v.field("text", text);
   v.field("close", close);
   v.field("activate", activate);
+}
+
+void HintSpot::step() {
+  const Instance* player = room().first(Kind::Player);
+  if (!player || player->x < x) return;
+  Instance& panel = room().create("HintPanel", x, y);
+  if (auto* hint = dynamic_cast<HintPanel*>(&panel)) hint->text = text;
+  remove();
 }
 
 }  // namespace hopland

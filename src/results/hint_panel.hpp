@@ -6,9 +6,10 @@
 namespace hopland {
 
 // A hint a level may hold: a panel drops into the middle of the view and
-// the play field stops (and vanishes: nothing keeps a still picture) until
-// it is tapped; then play goes on and the panel flies off upwards. The text
-// is given where the level is laid out.
+// the play field stops (a still picture of it stays behind the panel, so
+// the player sees what the hint is about) until it is tapped; then play
+// goes on and the panel flies off upwards. The text is given where the
+// level is laid out; under it the panel says how to go on.
 class HintPanel final : public Instance {
  public:
   static constexpr int kFreezeCountdown = 0;
@@ -16,6 +17,7 @@ class HintPanel final : public Instance {
   static constexpr double kLeaveAcceleration = 5;
   static constexpr double kGoneAbove = -750;  // on the reference screen
   static constexpr Color kTextColour{36, 9, 4};
+  static constexpr const char* kGoOn = "TAP TO CONTINUE";
 
   std::string text;
   double close = 0;     // 1 once tapped
@@ -34,6 +36,16 @@ class HintPanel final : public Instance {
 
  private:
   double target_ = 0;
+};
+
+// Where a hint is needed: an invisible spot in the level that brings in
+// its HintPanel, with its `text`, when the player first reaches it.
+class HintSpot final : public Instance {
+ public:
+  std::string text;
+
+  void step() override;
+  void fields(FieldVisitor& v) override { v.field("text", text); }
 };
 
 }  // namespace hopland

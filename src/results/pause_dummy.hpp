@@ -1,4 +1,5 @@
 #pragma once
+#include <initializer_list>
 #include <vector>
 
 #include "platform/instance.hpp"
@@ -24,5 +25,16 @@ class Dummy final : public Instance {
  private:
   std::vector<DrawCmd> picture_;
 };
+
+// Still copies of the visible play field, made when the game stops: its
+// kinds (terrain, blocks, enemies, hazards, coins, goal, springs), the
+// short-lived effects that are of no kind, and `more` kinds on top (a hint
+// that stops the player too keeps the player's picture). Whatever draws
+// nothing (terrain boxes, markers) is left out.
+void make_still_copies(Room& room, std::initializer_list<Kind> more = {});
+// Switched on again after everything else was switched off.
+void activate_still_copies(Room& room);
+// Removed when play goes on.
+void remove_still_copies(Room& room);
 
 }  // namespace hopland

@@ -1,7 +1,6 @@
 #include "results/pause_menu.hpp"
 
 #include <algorithm>
-#include <optional>
 #include <vector>
 
 #include "core/easing.hpp"
@@ -21,16 +20,6 @@
 namespace hopland {
 
 namespace {
-// What keeps its picture while paused: the play field's kinds and the
-// short-lived effects that are not of any kind.
-constexpr Kind kStillKinds[] = {Kind::Enemy, Kind::Solid, Kind::Coin, Kind::Goal, Kind::Spring};
-constexpr const char* kStillTypes[] = {
-    "EnemyDeath", "PowerUp",      "PowerupShoot", "Star",        "Tomb",      "Torch",
-    "CandyExplosion", "HitSpark", "CoinPop",
-    // enemy-side objects that are not of the Enemy kind
-    "SnowmanDeath", "MinerDeath", "Explosion", "PlantIdle", "PlantAttack", "PlantHide",
-    "PlantAppear", "MoleAppear", "MoleIdle", "MoleAttack", "MoleDig", "Pet"};
-
 constexpr const char* kResumeSound = "sfx_coin";
 constexpr const char* kLeaveSound = "sfx_death";
 constexpr const char* kMenuRoom = "MenuRoom";
@@ -54,9 +43,6 @@ std::string drawn_lines(const std::string& text) {
   return out;
 }
 
-bool is_type(const Instance& inst, const std::optional<TypeId>& type) {
-  return type && inst.type() == *type;
-}
 }  // namespace
 
 void PauseMenu::create() {
@@ -69,28 +55,9 @@ void PauseMenu::create() {
   y = v.y - v.h;
   local_box = Box{0, 0, kPanelWidth, kPanelHeight};
   frame_speed = 0;
-  make_still_copies();
+  make_still_copies(room());
   make_buttons();
   set_countdown(kFreezeCountdown, 1);
-}
-
-void PauseMenu::make_still_copies() {
-  Room& r = room();
-  std::vector<Instance*> originals;
-  for (Kind k : kStillKinds)
-    for (Instance* inst : r.all(k)) originals.push_back(inst);
-  for (const char* name : kStillTypes)
-    if (const auto type = game().types().find(name))
-      for (Instance* inst : r.all_of_type(*type)) originals.push_back(inst);
-  std::sort(originals.begin(), originals.end(),
-            [](const Instance* a, const Instance* b) { return a->id() < b->id(); });
-  originals.erase(std::unique(originals.begin(), originals.end()), originals.end());
-  for (Instance* original : originals) {
-    if (!original->visible) continue;
-    std::vector<DrawCmd> picture = Dummy::picture_of(*original);
-    if (picture.empty()) continue;  // draws nothing: terrain boxes, markers
-    r.create<Dummy>(original->x, original->y).copy(*original, std::move(picture));
-  }
 }
 
 void PauseMenu::make_buttons() {
@@ -110,9 +77,7 @@ void PauseMenu::freeze() {
   if (game_state().pausa != 1) return;
   Room& r = room();
   r.deactivate_all(this);
-  const auto dummy = game().types().find("Dummy");
-  for (Instance* inst : r.everything())
-    if (is_type(*inst, dummy)) r.set_active(*inst, true);
+  activate_still_copies(r);
   for (InstanceId id : buttons_)
     if (Instance* b = r.find(id)) r.set_active(*b, true);
   for (Kind k : {Kind::Player, Kind::LevelControl, Kind::Controls}) r.activate_kind(k);
@@ -134,9 +99,7 @@ void PauseMenu::step() {
 
 void PauseMenu::resume_step() {
   Room& r = room();
-  const auto dummy = game().types().find("Dummy");
-  for (Instance* inst : r.everything())
-    if (is_type(*inst, dummy) && !inst->removed()) inst->remove();
+  remove_still_copies(r);
   r.activate_all();
   create_if_registered(r, "FrameSkipGovernor", x, y);
   activate = 1;

@@ -74,7 +74,6 @@ class PauseMenu final : public Instance {
   [[nodiscard]] double zone_centre_y(const Zone& z) const;
 
  private:
-  void make_still_copies();
   void make_buttons();
   void freeze();
   void resume_step();

@@ -27,6 +27,7 @@ void register_pause_types(TypeRegistry& t) {
   t.add<PauseMenuButton>("PauseMenuButton", Kind::Button, kPanelButtonDepth, "pause_menu");
   t.add<Dummy>("Dummy");
   t.add<HintPanel>("HintPanel", std::nullopt, kPanelDepth, "hint_panel");
+  t.add<HintSpot>("HintSpot");
   t.add<DoubleJumpHint>("DoubleJumpHint", std::nullopt, std::nullopt, "double_jump_hint");
 }
 

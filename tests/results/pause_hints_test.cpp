@@ -1,5 +1,6 @@
-// The two hints a level may hold: the panel that stops play until it is
-// tapped, and the blinking double-jump sign.
+// The hints a level may hold: the panel that stops play until it is tapped
+// (brought in by the spot where it is needed), and the blinking double-jump
+// sign.
 #include <gtest/gtest.h>
 
 #include "controls/controls_world.hpp"
@@ -23,7 +24,15 @@ TEST(HintPanel, StopsPlayUntilTappedThenFliesOff) {
   Instance& walker = test::existing(w.first("Walker"));
   EXPECT_FALSE(walker.active());
   EXPECT_FALSE(w.player()) << "the player is switched off as well";
-  EXPECT_EQ(w.count("Dummy"), 0) << "nothing keeps a picture";
+  // The play field stays in sight behind the panel: still pictures of the
+  // walker and the player.
+  int copies_at_walker = 0, copies_at_player = 0;
+  for (Instance* d : w.room().all_of_type(*w.room().game().types().find("Dummy"))) {
+    copies_at_walker += d->x == walker.x;
+    copies_at_player += d->x == kStartX;
+  }
+  EXPECT_EQ(copies_at_walker, 1);
+  EXPECT_EQ(copies_at_player, 1);
   w.frames(100);
   EXPECT_DOUBLE_EQ(hint->y, hint->target_y());
   EXPECT_DOUBLE_EQ(hint->target_y(), v.y + v.h / 2);
@@ -34,6 +43,7 @@ TEST(HintPanel, StopsPlayUntilTappedThenFliesOff) {
   EXPECT_EQ(hint->activate, 1);
   EXPECT_TRUE(walker.active());
   EXPECT_EQ(w.count("FrameSkipGovernor"), 1) << "the governor is back, and only one";
+  EXPECT_EQ(w.count("Dummy"), 0) << "the still pictures go with the pause";
   w.frames(5);
   EXPECT_GT(walker.x, x);
   w.frames(80);
@@ -78,6 +88,20 @@ TEST(HintPanel, SmallOneGoesWholeToo) {
   w.tap_object(test::existing(w.first("HintPanel")));
   w.frames(150);
   EXPECT_EQ(w.count("HintPanel"), 0);
+}
+
+TEST(HintSpot, BringsItsHintWhenThePlayerReachesIt) {
+  ControlsWorld w;
+  w.start({place("HintSpot", kStartX + 100, kGroundTop, 0, 0, {{"text", "JUMP ON THE SPRING"}})});
+  w.frames(30);
+  EXPECT_EQ(w.count("HintPanel"), 0) << "not before the player is there";
+  w.key(Key::Right, true);
+  for (int i = 0; i < 120 && w.count("HintPanel") == 0; ++i) w.frames(1);
+  auto* hint = dynamic_cast<HintPanel*>(w.first("HintPanel"));
+  ASSERT_NE(hint, nullptr);
+  EXPECT_EQ(hint->text, "JUMP ON THE SPRING");
+  EXPECT_GE(w.player()->x, kStartX + 100);
+  EXPECT_EQ(w.count("HintSpot"), 0) << "once";
 }
 
 TEST(DoubleJumpHint, BlinksEveryHundredFrames) {
