@@ -35,6 +35,10 @@ void HintPanel::create() {
 void HintPanel::countdown(int index) {
   if (index != kFreezeCountdown || close == 1) return;
   make_still_copies(room(), {Kind::Player});
+  // The governor goes, as for a pause: kept through the stand-still it
+  // would take the whole of it for one slow frame and skip drawing for
+  // seconds after; the panel brings a fresh one when play goes on.
+  for (Instance* governor : room().all(Kind::FrameSkipGovernor)) governor->remove();
   room().deactivate_all(this);
   activate_still_copies(room());
   // With the frame-skip governor switched off, drawing must not be left

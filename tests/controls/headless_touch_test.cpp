@@ -29,16 +29,18 @@ TEST(HeadlessTouch, FingersRunPauseAndResumeTutorial1) {
   {
     std::ofstream script(dir / "input.txt");
     script << "10 pointer 400 700 down 1\n"  // the right arrow's area
-              "60 pointer 400 700 up 1\n"
-              "70 pointer 1180 100 down 2\n"  // the pause icon
-              "71 pointer 1180 100 up 2\n"
-              "150 pointer 640 266 down 3\n"  // the resume button, the panel settled
-              "151 pointer 640 266 up 3\n";
+              "60 pointer 640 360 down 4\n"  // the first hint, come to rest
+              "61 pointer 640 360 up 4\n"
+              "110 pointer 400 700 up 1\n"
+              "120 pointer 1180 100 down 2\n"  // the pause icon
+              "121 pointer 1180 100 up 2\n"
+              "200 pointer 640 266 down 3\n"  // the resume button, the panel settled
+              "201 pointer 640 266 up 3\n";
   }
   const auto dump = dir / "dump.jsonl";
   const auto data = std::filesystem::path(HOPLAND_TEST_DIR).parent_path() / "data" / "rooms";
   const std::string cmd = "'" + game_exe().string() + "' --headless --room-file '" +
-                          (data / "Tutorial1.tmj").string() + "' --frames 170 --save-dir '" +
+                          (data / "Tutorial1.tmj").string() + "' --frames 220 --save-dir '" +
                           (dir / "save").string() + "' --input '" + (dir / "input.txt").string() +
                           "' --dump '" + dump.string() + "' --dump-every 1";
   ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
@@ -51,21 +53,24 @@ TEST(HeadlessTouch, FingersRunPauseAndResumeTutorial1) {
       frames[n] = std::move(j);
     }
   std::filesystem::remove_all(dir);
-  ASSERT_TRUE(frames.count(9) && frames.count(60) && frames.count(140) && frames.count(169));
+  ASSERT_TRUE(frames.count(9) && frames.count(110) && frames.count(190) && frames.count(219));
 
-  EXPECT_TRUE(frames[169]["errors"].empty());
+  EXPECT_TRUE(frames[219]["errors"].empty());
+  // The first hint stops the run where it starts, until a finger taps it.
+  ASSERT_NE(first_of(frames[40], "HintPanel"), nullptr);
+  EXPECT_EQ((*first_of(frames[40], "Player"))["x"], (*first_of(frames[55], "Player"))["x"]);
   const double x9 = (*first_of(frames[9], "Player"))["x"];
-  const double x60 = (*first_of(frames[60], "Player"))["x"];
-  EXPECT_GT(x60, x9 + 100) << "the finger on the right area ran the player";
+  const double x110 = (*first_of(frames[110], "Player"))["x"];
+  EXPECT_GT(x110, x9 + 100) << "the finger on the right area ran the player";
 
-  const nlohmann::json& paused = frames[140];
+  const nlohmann::json& paused = frames[190];
   EXPECT_EQ(paused["game_state"]["pausa"], 1);
   ASSERT_NE(first_of(paused, "PauseMenu"), nullptr);
   EXPECT_EQ(first_of(paused, "FrameSkipGovernor"), nullptr);
   EXPECT_NE(first_of(paused, "Dummy"), nullptr) << "the coins keep their pictures";
   EXPECT_FALSE((*first_of(paused, "Pause"))["active"].get<bool>());
 
-  const nlohmann::json& resumed = frames[169];
+  const nlohmann::json& resumed = frames[219];
   EXPECT_EQ(resumed["game_state"]["pausa"], 0);
   EXPECT_EQ(first_of(resumed, "Dummy"), nullptr);
   EXPECT_NE(first_of(resumed, "FrameSkipGovernor"), nullptr);

@@ -67,7 +67,7 @@ TEST(Tutorial1, RecordedSessionReplaysFromTheStartToTheGoal) {
                    ("hopland-tutorial1-" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   const auto dump = dir / "end.json";
-  const std::string cmd = "'" + game_exe().string() + "' --headless --room Tutorial1 --frames 1960" +
+  const std::string cmd = "'" + game_exe().string() + "' --headless --room Tutorial1 --frames 2083" +
                           " --save-dir '" + (dir / "save").string() + "' --input '" +
                           fixture("level/replays/tutorial1.txt").string() + "' --dump '" +
                           dump.string() + "'";

@@ -64,10 +64,10 @@ inline const WorldRow& world_row(int number) {
 
 inline const std::vector<LevelRow>& level_rows() {
   static const std::vector<LevelRow> rows{
-      {"Tutorial2", 0, 1604, {"Snail", "Slime", "CoinBlock"}},
-      {"Tutorial3", 0, 1750, {"CoinBlock", "Brick", "HardBrick", "PowerUpBrick", "PowerUpCoinBlock",
+      {"Tutorial2", 0, 1645, {"Snail", "Slime", "CoinBlock"}},
+      {"Tutorial3", 0, 1791, {"CoinBlock", "Brick", "HardBrick", "PowerUpBrick", "PowerUpCoinBlock",
                               "ShootBrick", "Slime"}},
-      {"Tutorial4", 0, 1540, {"FallingBrick", "Snail"}},
+      {"Tutorial4", 0, 1581, {"FallingBrick", "Snail"}},
       {"Tutorial5", 0, 1662, {"Turtle", "Piranha", "Shroom", "StarBrick", "FallingBrick"}},
 
       {"Level1", 1, 1908, {"StarBrick", "Brick", "Shroom", "Turtle"}},
@@ -81,7 +81,7 @@ inline const std::vector<LevelRow>& level_rows() {
                            "MovingPlatformH", "FallingBrick", "ExtraLife"}},
       {"Level8", 2, 2100, {"Beetle", "Scorpion", "Vulture", "MovingSawV", "MovingPlatformH",
                            "FallingBrick", "StarBrick"}},
-      {"Level9", 2, 2400, {"Skeleton", "Skeleton2", "Beetle", "Scorpion", "Vulture", "Torch",
+      {"Level9", 2, 2375, {"Skeleton", "Skeleton2", "Beetle", "Scorpion", "Vulture", "Torch",
                            "Spring", "MovingSawH", "MovingSawV", "FallingBrick", "StarBrick"}},
       {"Level10", 2, 2400, {"Mummy", "Skeleton", "Skeleton2", "Beetle", "Scorpion", "Vulture",
                             "Torch", "Spring", "MovingSawH", "MovingSawV", "MovingPlatformH",

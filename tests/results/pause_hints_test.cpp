@@ -24,6 +24,7 @@ TEST(HintPanel, StopsPlayUntilTappedThenFliesOff) {
   Instance& walker = test::existing(w.first("Walker"));
   EXPECT_FALSE(walker.active());
   EXPECT_FALSE(w.player()) << "the player is switched off as well";
+  EXPECT_EQ(w.count("FrameSkipGovernor"), 0) << "a stand-still is no slow frame";
   // The play field stays in sight behind the panel: still pictures of the
   // walker and the player.
   int copies_at_walker = 0, copies_at_player = 0;

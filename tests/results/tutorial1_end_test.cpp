@@ -121,7 +121,7 @@ TEST(Tutorial1End, TheRecordedSessionEndsOnTheCompletionPanelWithThreeStarsSaved
 TEST(Tutorial1End, AFallOnAPhoneOpensTheFailurePanelAndTheReviveOfferPlaysOnFromTheCheckpoint) {
   const fs::path shot = screenshot_dir() / "results_level_failed.png";
   fs::remove(shot);
-  auto run = run_game("--os android --frames 700 --screenshot 515:'" + shot.string() + "'",
+  auto run = run_game("--os android --frames 782 --screenshot 597:'" + shot.string() + "'",
                       test::fixture("results/replays/tutorial1_fall_and_revive.txt"));
   ASSERT_FALSE(run->dumps.empty());
   const json& end = run->last();
@@ -129,7 +129,7 @@ TEST(Tutorial1End, AFallOnAPhoneOpensTheFailurePanelAndTheReviveOfferPlaysOnFrom
 
   const json* failed_at = nullptr;
   for (const json& d : run->dumps)
-    if (d["frame"] == 510) failed_at = &d;
+    if (d["frame"] == 600) failed_at = &d;
   ASSERT_TRUE(failed_at);
   EXPECT_TRUE(Run::find(*failed_at, "LevelFailed"));
   for (const char* b : {"MenuButton", "RestartButton", "ReviveButton"})

@@ -8,7 +8,8 @@ with one character per 64-unit tile. The layout is written in screens
 (blocks of lines separated by a blank line) that are joined left to right;
 the lines of a screen are bottom-aligned, so a screen only needs the rows
 that hold something, and a short line is padded with air. ";" starts a
-comment line.
+comment line; "!" starts the text of a hint (the hint spots take the
+texts in order, left to right; "#" breaks the line in the game).
 
 The script writes data/rooms/<Room>.tmj, a finished Tiled map: the ground is
 cut into the grass tileset's edge, corner, ledge and inner-corner tiles from
@@ -31,6 +32,8 @@ Characters:
     F  Piranha: its pool lies below the room under this column
     @  Player (and the first Checkpoint)           C  Checkpoint
     G  Goal (the cell is the foot of its pole's left side)
+    i  HintSpot: the next hint text comes in when the player reaches it
+    d  DoubleJumpHint, the blinking sign, centred in the cell
     ,  air where no decoration may grow
 """
 import argparse
@@ -64,9 +67,9 @@ FOOT_OBJECTS = {
     "R": "Shroom2", "T": "Turtle", "@": "Player", "C": "Checkpoint",
 }
 ENEMIES = set("SBmMrRT")
-KNOWN = set("#=.,FGt") | set(CORNER_OBJECTS) | set(FOOT_OBJECTS)
+KNOWN = set("#=.,FGtid") | set(CORNER_OBJECTS) | set(FOOT_OBJECTS)
 # No flower grows under these.
-NO_DECO_UNDER = set("?bhuUg*fxtG,F")
+NO_DECO_UNDER = set("?bhuUg*fxtG,Fd")
 
 
 def fail(path, msg):
@@ -79,7 +82,7 @@ def read_layout(path, rows_in_room=ROWS):
     with open(path) as f:
         lines = [l.rstrip("\n") for l in f]
     for n, line in enumerate(lines + [""], start=1):
-        if line.startswith(";"):
+        if line.startswith(";") or line.startswith("!"):
             continue
         if line.strip() == "":
             if current:
@@ -100,6 +103,12 @@ def read_layout(path, rows_in_room=ROWS):
                 if ch not in KNOWN:
                     fail(path, "line %d: unknown character %r" % (n, ch))
     return rows
+
+
+def read_hints(path):
+    """The layout's hint texts, in order."""
+    with open(path) as f:
+        return [l[1:].strip() for l in f if l.startswith("!")]
 
 
 def hash01(c, r, salt):
@@ -144,6 +153,10 @@ def ground_tile(solid, c, r, cols):
     return {(False, True): LEFT, (True, False): RIGHT, (False, False): SINGLE}[(left, right)]
 
 
+def kind_of(value):
+    return "string" if isinstance(value, str) else "float" if isinstance(value, float) else "int"
+
+
 class Room:
     def __init__(self, name):
         self.name = name
@@ -156,8 +169,8 @@ class Room:
         if w == 0 and h == 0:
             o["point"] = True
         if props:
-            o["properties"] = [{"name": k, "type": "float" if isinstance(v, float) else "int",
-                                "value": v} for k, v in sorted(props.items())]
+            o["properties"] = [{"name": k, "type": kind_of(v), "value": v}
+                               for k, v in sorted(props.items())]
         self.next_id += 1
         return o
 
@@ -199,6 +212,11 @@ def build(room_name, rows, path):
     room = Room(room_name)
     blocks, enemies, markers = [], [], []
     player = None
+    hints = read_hints(path)
+    spots = sorted((c, r) for r in range(ROWS) for c in range(cols) if rows[r][c] == "i")
+    if len(spots) != len(hints):
+        fail(path, "%d hint spots (i) but %d hint texts (!)" % (len(spots), len(hints)))
+    hint_text = dict(zip(spots, hints))
     for r in range(nrows):
         for c in range(cols):
             ch = rows[r][c]
@@ -208,6 +226,10 @@ def build(room_name, rows, path):
                 blocks.append(room.obj(CORNER_OBJECTS[ch], x, y, TILE, TILE))
             elif ch == "t":
                 blocks.append(room.obj("Torch", x, y - TILE, TILE, 2 * TILE))
+            elif ch == "i":
+                markers.append(room.obj("HintSpot", *feet, text=hint_text[(c, r)]))
+            elif ch == "d":
+                markers.append(room.obj("DoubleJumpHint", x + TILE // 2, y + TILE // 2))
             elif ch == "G":
                 blocks.append(room.obj("Goal", x, y + TILE - 256, 128, 256))
             elif ch == "F":
