@@ -13,10 +13,14 @@ namespace {
 constexpr Box kPlainBox{-400, -150, 400, 150};
 constexpr Color kParchment{255, 244, 220};
 // The hint sits a little above the panel's middle, the way on at its foot,
-// on the reference screen.
-constexpr double kTextRise = 24;
-constexpr double kGoOnDrop = 96;
-constexpr double kGoOnScale = 0.7;
+// on the reference screen. The hint is in the large letters, so that a
+// phone held at arm's length shows it a few millimetres tall.
+constexpr const char* kTextFont = "font_large";
+constexpr double kTextScale = 0.75;
+constexpr const char* kGoOnFont = "font_main";
+constexpr double kTextRise = 20;
+constexpr double kGoOnDrop = 100;
+constexpr double kGoOnAlpha = 0.8;
 }  // namespace
 
 // It comes down over the view the player is looking at, wherever that is
@@ -87,10 +91,10 @@ void HintPanel::draw(Canvas& canvas) {
     canvas.rect(box(), kParchment);
   else
     Instance::draw(canvas);
-  canvas.text("font_small", text, x, y - kTextRise * xscale, HAlign::Center, VAlign::Middle,
-              kTextColour, alpha, xscale);
-  canvas.text("font_small", kGoOn, x, y + kGoOnDrop * xscale, HAlign::Center, VAlign::Middle,
-              kTextColour, alpha * kGoOnScale, xscale * kGoOnScale);
+  canvas.text(kTextFont, text, x, y - kTextRise * xscale, HAlign::Center, VAlign::Middle,
+              kTextColour, alpha, xscale * kTextScale);
+  canvas.text(kGoOnFont, kGoOn, x, y + kGoOnDrop * xscale, HAlign::Center, VAlign::Middle,
+              kTextColour, alpha * kGoOnAlpha, xscale);
 }
 
 void HintPanel::fields(FieldVisitor& v) {

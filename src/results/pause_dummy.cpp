@@ -16,6 +16,7 @@ namespace {
 constexpr Kind kStillKinds[] = {Kind::Enemy, Kind::Solid, Kind::Coin, Kind::Goal, Kind::Spring,
                                 Kind::Hazard};
 constexpr const char* kStillTypes[] = {
+    "ShaderBegin", "ScrollingBackdrop", "ShaderEnd",  // the backdrop, through its shader
     "EnemyDeath", "PowerUp", "PowerupShoot", "Star", "Tomb", "Torch", "CandyExplosion",
     "HitSpark", "CoinPop", "DoubleJumpHint",
     // enemy-side objects that are not of the Enemy kind
