@@ -25,7 +25,7 @@ Characters:
     b  Brick                        h  HardBrick
     u  PowerUpBrick                 U  PowerUpCoinBlock
     g  ShootBrick                   *  StarBrick
-    f  FallingBrick                 c  PowerUp (candy)
+    f  FallingBrick                 c  PowerUp (candy)             s  Spring
     l  ExtraLife                    t  Torch       x  Tomb
     S  Snail    B  BlueSnail        m  Slime       M  Slime2
     r  Shroom   R  Shroom2          T  Turtle
@@ -59,7 +59,7 @@ DECOS = (25, 26, 27)
 CORNER_OBJECTS = {
     "o": "Coin", "?": "CoinBlock", "b": "Brick", "h": "HardBrick", "u": "PowerUpBrick",
     "U": "PowerUpCoinBlock", "g": "ShootBrick", "*": "StarBrick", "f": "FallingBrick",
-    "c": "PowerUp", "l": "ExtraLife", "x": "Tomb",
+    "c": "PowerUp", "l": "ExtraLife", "x": "Tomb", "s": "Spring",
 }
 # Objects placed by the middle of their feet.
 FOOT_OBJECTS = {
@@ -69,7 +69,7 @@ FOOT_OBJECTS = {
 ENEMIES = set("SBmMrRT")
 KNOWN = set("#=.,FGtid") | set(CORNER_OBJECTS) | set(FOOT_OBJECTS)
 # No flower grows under these.
-NO_DECO_UNDER = set("?bhuUg*fxtG,Fd")
+NO_DECO_UNDER = set("?bhuUg*fxtG,Fds")
 
 
 def fail(path, msg):

@@ -31,6 +31,7 @@ GAME = None
 DATA = None
 ROOM = None
 WORK = None
+SAVE_FROM = None
 
 
 def script_text(events):
@@ -49,8 +50,12 @@ def simulate(args):
     with open(script, "w") as f:
         f.write(script_text(events))
     # A fresh save for every run: the goal and the deaths write to it, and
-    # what they write (the carried size, for one) changes the next run.
+    # what they write (the carried size, for one) changes the next run. A
+    # run of the whole game starts each level from the save the levels
+    # before it left (--save-from).
     save = tempfile.mkdtemp(dir=WORK)
+    if SAVE_FROM:
+        shutil.copytree(SAVE_FROM, save, dirs_exist_ok=True)
     subprocess.run([GAME, "--headless", "--data-dir", DATA, "--room", ROOM, "--frames", str(frames),
                     "--input", script, "--dump", dump, "--dump-every", "1", "--dump-only", "Player",
                     "--save-dir", save],
@@ -142,17 +147,21 @@ def candidates(lo, hi):
 
 
 def main():
-    global GAME, DATA, ROOM, WORK
+    global GAME, DATA, ROOM, WORK, SAVE_FROM
     ap = argparse.ArgumentParser(description=__doc__.split("\n")[1])
     ap.add_argument("--game", required=True)
     ap.add_argument("--jobs", type=int, default=max(1, (os.cpu_count() or 2) - 2))
     ap.add_argument("--max-frames", type=int, default=6000)
     ap.add_argument("--start", help="an input script to continue from")
+    ap.add_argument("--data-dir", help="the game's data (default: beside the game); a copy "
+                    "without the level's hints lets the finder go on where a hint would stop it")
+    ap.add_argument("--save-from", help="a save folder every try starts from (default: a fresh save)")
     ap.add_argument("room")
     ap.add_argument("out")
     a = ap.parse_args()
     ROOM = a.room
-    DATA = os.path.join(os.path.dirname(os.path.abspath(a.game)), "data")
+    SAVE_FROM = a.save_from
+    DATA = a.data_dir or os.path.join(os.path.dirname(os.path.abspath(a.game)), "data")
     WORK = tempfile.mkdtemp(prefix="steer-", dir="/dev/shm" if os.path.isdir("/dev/shm") else None)
     # A copy of the game and its data, so that a rebuild meanwhile (which
     # copies the rooms again) does not pull them away.

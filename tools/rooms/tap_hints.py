@@ -3,6 +3,7 @@
 
     tools/rooms/tap_hints.py --game build/hopland ROOM SESSION.txt [--out OUT.txt]
                              [--os android] [--tap X Y]
+    tools/rooms/tap_hints.py --game build/hopland ROOM --plain-data DIR
 
 A hint panel stops play until it is tapped. A session recorded before the
 level held its hints would stand frozen at the first one; this script plays
@@ -11,6 +12,8 @@ it has come to rest, and moves everything the session does after the hint
 by as many frames as play stood still, so that the player goes on exactly
 as before. It keeps the session's lines and format; the result is checked
 by playing it again (the player must follow the old path frame for frame).
+With --plain-data it writes a data folder whose copy of the room has no
+hints, for tools/rooms/steer_replay.py --data-dir to find a session in.
 """
 import argparse
 import json
@@ -47,11 +50,11 @@ def run(game, room, lines, frames, only, work, data_dir=None):
     return out
 
 
-def data_without_hints(game, room, work):
+def data_without_hints(game, room, work, out=None):
     """A data folder like the game's, whose copy of the room has no hint
     spots: where the player goes when nothing stops it."""
     data = os.path.join(os.path.dirname(os.path.abspath(game)), "data")
-    out = os.path.join(work, "data")
+    out = out or os.path.join(work, "data")
     os.makedirs(os.path.join(out, "rooms"))
     for name in os.listdir(data):
         if name != "rooms":
@@ -94,7 +97,8 @@ def main():
     ap.add_argument("--os")
     ap.add_argument("--tap", nargs=2, type=int)
     ap.add_argument("room")
-    ap.add_argument("session")
+    ap.add_argument("session", nargs="?")
+    ap.add_argument("--plain-data")
     a = ap.parse_args()
     global OS, TAP
     if a.os:
@@ -102,6 +106,10 @@ def main():
     if a.tap:
         TAP = tuple(a.tap)
     work = tempfile.mkdtemp(prefix="taphints-")
+    if a.plain_data:
+        data_without_hints(a.game, a.room, work, os.path.abspath(a.plain_data))
+        shutil.rmtree(work, ignore_errors=True)
+        return
     try:
         lines = open(a.session).read().splitlines()
         if any(l.startswith("# its ") for l in lines):
