@@ -142,9 +142,18 @@ def find_session(a, mode, room, save):
     out = os.path.join(TESTS, "levels", "runs", mode, room + ".txt")
     os.makedirs(os.path.dirname(out), exist_ok=True)
     print("  finding a session for %s from the run's save" % room, flush=True)
+    # Found where no hint stops the finder, then the hints tapped away.
+    plain = tempfile.mkdtemp(prefix="playrun-data-")
+    shutil.rmtree(plain)
+    subprocess.run([sys.executable, os.path.join(HERE, "tap_hints.py"), "--game", a.game, room,
+                    "--plain-data", plain], check=True)
     subprocess.run([sys.executable, os.path.join(HERE, "steer_replay.py"), "--game", a.game,
-                    "--jobs", str(a.jobs), "--save-from", snapshot, room, out], check=True)
+                    "--jobs", str(a.jobs), "--save-from", snapshot, "--data-dir", plain, room, out],
+                   check=True)
+    subprocess.run([sys.executable, os.path.join(HERE, "tap_hints.py"), "--game", a.game,
+                    "--save-from", snapshot, room, out], check=True)
     shutil.rmtree(snapshot, ignore_errors=True)
+    shutil.rmtree(plain, ignore_errors=True)
     return os.path.relpath(out, TESTS)
 
 

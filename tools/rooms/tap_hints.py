@@ -26,6 +26,7 @@ import tempfile
 
 REST = 40      # frames the panel takes to come down before the tap
 OS = []        # the runner's --os, as the session is played
+SAVE_FROM = None  # the save every play starts from (default: a fresh one)
 TAP = (640, 360)  # the middle of the screen, where the panel comes to rest
 LINE = re.compile(r"^(\d+)(\s.*)$")
 
@@ -34,6 +35,8 @@ def run(game, room, lines, frames, only, work, data_dir=None):
     script = os.path.join(work, "s.txt")
     dump = os.path.join(work, "d.jsonl")
     save = tempfile.mkdtemp(dir=work)
+    if SAVE_FROM:
+        shutil.copytree(SAVE_FROM, save, dirs_exist_ok=True)
     with open(script, "w") as f:
         f.write("\n".join(lines) + "\n")
     cmd = [game, "--headless", "--room", room, "--frames", str(frames), "--input", script,
@@ -99,8 +102,10 @@ def main():
     ap.add_argument("room")
     ap.add_argument("session", nargs="?")
     ap.add_argument("--plain-data")
+    ap.add_argument("--save-from")
     a = ap.parse_args()
-    global OS, TAP
+    global OS, TAP, SAVE_FROM
+    SAVE_FROM = a.save_from
     if a.os:
         OS = ["--os", a.os]
     if a.tap:
