@@ -67,7 +67,7 @@ inline const std::vector<LevelRow>& level_rows() {
       {"Tutorial2", 0, 1645, {"Snail", "Slime", "CoinBlock"}},
       {"Tutorial3", 0, 1791, {"CoinBlock", "Brick", "HardBrick", "PowerUpBrick", "PowerUpCoinBlock",
                               "ShootBrick", "Slime"}},
-      {"Tutorial4", 0, 1581, {"FallingBrick", "Snail"}},
+      {"Tutorial4", 0, 1634, {"FallingBrick", "Snail"}},
       {"Tutorial5", 0, 1585, {"Spring", "Turtle", "Piranha", "Shroom", "StarBrick", "FallingBrick"}},
 
       {"Level1", 1, 1908, {"StarBrick", "Brick", "Shroom", "Turtle"}},
