@@ -14,6 +14,15 @@
 
 namespace hopland::test {
 
+// The last frame a headless run dumped; an empty object when it dumped none.
+inline nlohmann::json last_dump(const std::filesystem::path& dump) {
+  std::ifstream in(dump);
+  std::string line, last;
+  while (std::getline(in, line))
+    if (!line.empty()) last = line;
+  return last.empty() ? nlohmann::json::object() : nlohmann::json::parse(last);
+}
+
 inline void expect_replay_reaches_goal(const std::string& room, long frames) {
   const auto dir = std::filesystem::temp_directory_path() /
                    ("hopland-levels-" + room + "-" + std::to_string(::getpid()));
@@ -25,12 +34,8 @@ inline void expect_replay_reaches_goal(const std::string& room, long frames) {
                           fixture("levels/replays/" + room + ".txt").string() + "' --dump '" +
                           dump.string() + "'";
   ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
-  std::ifstream in(dump);
-  std::string line, last;
-  while (std::getline(in, line))
-    if (!line.empty()) last = line;
+  const auto end = last_dump(dump);
   std::filesystem::remove_all(dir);
-  const auto end = nlohmann::json::parse(last);
 
   EXPECT_EQ(end["room"], room) << "still in the level (the result panel opens over it)";
   EXPECT_TRUE(end["errors"].empty());

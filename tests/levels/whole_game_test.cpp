@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "levels/level_table.hpp"
+#include "levels/replay_check.hpp"
 #include "support/test_paths.hpp"
 
 namespace hopland::test {
@@ -93,11 +94,7 @@ class WholeGame : public ::testing::Test {
                             save.string() + "' --input '" + script.string() + "' --dump '" +
                             dump.string() + "'";
     EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
-    std::ifstream in(dump);
-    std::string line, last;
-    while (std::getline(in, line))
-      if (!line.empty()) last = line;
-    return last.empty() ? nlohmann::json::object() : nlohmann::json::parse(last);
+    return last_dump(dump);
   }
 
   static bool holds(const nlohmann::json& end, const char* type) {
