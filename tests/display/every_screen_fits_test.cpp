@@ -21,6 +21,7 @@
 #include "platform/display_metrics.hpp"
 #include "player/player.hpp"
 #include "player/touch_controls.hpp"
+#include "results/hint_panel.hpp"
 #include "results/pause_icon.hpp"
 #include "results/pause_menu.hpp"
 #include "shop/buy_button.hpp"
@@ -197,6 +198,18 @@ TEST_P(EveryScreen, EverythingPressableIsOnTheScreen) {
   player = g.first_of<Player>();
   ASSERT_NE(player, nullptr);
   EXPECT_GT(player->x, x0 + 40) << "the finger on the right button ran the player";
+
+  // A hint that came in on the way (Tutorial1 has its first one a step
+  // from the start) lies in sight, and a finger on it sends it off.
+  if (auto* hint = g.first_of<HintPanel>()) {
+    g.frames(60);  // come to rest
+    const Box view = g.room().view.box();
+    EXPECT_TRUE(inside(hint->box(), view))
+        << "the hint at " << text(hint->box()) << " outside " << text(view);
+    hold(g, hint->x - view.left, hint->y - view.top, 2);
+    ASSERT_EQ(hint->close, 1) << "the finger sent the hint off";
+    g.frames(60);
+  }
 
   // Every picture on the screen layer (controls, the pause icon, the HUD's)
   // lies on the screen, now that a finger has shown the desktop's controls.

@@ -62,12 +62,17 @@ double key(const std::map<std::string, double>& save, const std::string& k, doub
   return it == save.end() ? fallback : it->second;
 }
 
-// The worlds whose five levels are all in the table of levels.
+// The runs were last written for the first worlds up to this one; a world
+// finished since is played once play_run.py has written them anew.
+constexpr int kWorldsInTheRuns = 4;
+
+// The worlds the runs play: those whose five levels are all in the table
+// of levels, in order, up to the last one the runs were written for.
 std::vector<int> finished_worlds() {
   std::map<int, int> levels;
   for (const LevelRow& row : level_rows()) ++levels[row.world];
   std::vector<int> out;
-  for (int w = 1; w <= 6 && levels[w] == 5; ++w) out.push_back(w);
+  for (int w = 1; w <= kWorldsInTheRuns && levels[w] == 5; ++w) out.push_back(w);
   return out;
 }
 
