@@ -83,7 +83,7 @@ inline const std::vector<LevelRow>& level_rows() {
                            "FallingBrick", "StarBrick"}},
       {"Level9", 2, 2375, {"Skeleton", "Skeleton2", "Beetle", "Scorpion", "Vulture", "Torch",
                            "Spring", "MovingSawH", "MovingSawV", "FallingBrick", "StarBrick"}},
-      {"Level10", 2, 2295, {"Mummy", "Skeleton", "Skeleton2", "Beetle", "Scorpion", "Vulture",
+      {"Level10", 2, 2015, {"Mummy", "Skeleton", "Skeleton2", "Beetle", "Scorpion", "Vulture",
                             "Torch", "Spring", "MovingSawH", "MovingSawV", "MovingPlatformH",
                             "FallingBrick", "StarBrick"}},
 
@@ -97,7 +97,7 @@ inline const std::vector<LevelRow>& level_rows() {
 
       {"Level16", 4, 1820, {"PrehistoricMan", "Triceratops", "Pterosaur", "Spring", "StarBrick"}},
       {"Level17", 4, 2150, {"Kong", "PrehistoricMan2", "Pterosaur", "MovingPlatformH", "StarBrick"}},
-      {"Level18", 4, 2045, {"TRex", "PrehistoricMan", "PrehistoricMan2", "Triceratops",
+      {"Level18", 4, 2030, {"TRex", "PrehistoricMan", "PrehistoricMan2", "Triceratops",
                             "Pterosaur", "Spring", "MovingSawH", "MovingPlatformH", "StarBrick"}},
       {"Level19", 4, 2320, {"TRex", "Kong", "Triceratops", "MovingPlatformV", "MovingSawH",
                             "MovingSawV", "StarBrick"}},

@@ -2,7 +2,7 @@
 """Plays the whole game from a fresh save and writes the runs that the
 whole-game test replays.
 
-    tools/rooms/play_run.py --game build/hopland classic|single [--find] [--jobs 3]
+    tools/rooms/play_run.py --game build/hopland classic|single [--find] [--jobs 3] [--worlds N]
 
 classic: World1MenuRoom's GO, then every level of every finished world in
 order, each through its real goal into the next level or the next world's
@@ -162,13 +162,14 @@ def main():
     ap.add_argument("--game", required=True)
     ap.add_argument("--find", action="store_true")
     ap.add_argument("--jobs", type=int, default=3)
+    ap.add_argument("--worlds", type=int, default=6, help="play only the first finished worlds")
     ap.add_argument("mode", choices=["classic", "single"])
     a = ap.parse_args()
     a.game = os.path.abspath(a.game)
     run = Runner(a.game)
     save = os.path.join(run.work, "save")
     os.makedirs(save)
-    worlds = finished_worlds()
+    worlds = finished_worlds()[:a.worlds]
     lines = []
 
     def level_step(room, nxt):
