@@ -26,7 +26,8 @@ MusicAttribution read_attribution(const JsonValue& entry, int expected_world) {
   a.composer = filled_text(entry, "composer");
   a.title = filled_text(entry, "title");
   a.album = filled_text(entry, "album");
-  a.address = filled_text(entry, "address");
+  // Music with no page of its own names no address.
+  if (entry.has("address")) a.address = filled_text(entry, "address");
   a.text = attribution_text(a.world, a.composer, a.title, a.album, a.address);
   if (entry.has("text")) {
     const std::string given = filled_text(entry, "text");
@@ -54,8 +55,10 @@ CreditsConfig read_credits(const JsonValue& doc) {
 
 std::string attribution_text(int world, const std::string& composer, const std::string& title,
                              const std::string& album, const std::string& address) {
-  return "World " + std::to_string(world) + " Music: " + composer + " - " + title + " - #" + album +
-         " - Available at " + address;
+  std::string text =
+      "World " + std::to_string(world) + " Music: " + composer + " - " + title + " - #" + album;
+  if (!address.empty()) text += " - Available at " + address;
+  return text;
 }
 
 CreditsConfig parse_credits_config(const std::string& text, const std::string& file) {

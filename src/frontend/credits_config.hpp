@@ -12,7 +12,8 @@ class Game;
 struct MusicAttribution {
   int world = 0;
   std::string composer, title, album, address;
-  // "World 1 Music: <composer> - <title> - #<album> - Available at <address>";
+  // "World 1 Music: <composer> - <title> - #<album> - Available at <address>",
+  // without the last part when the music has no address;
   // "#" breaks the line, so each attribution reads as two lines.
   std::string text;
 };

@@ -25,6 +25,11 @@ std::string LinkButton::url() const {
   return config ? pick(config->links) : std::string();
 }
 
+// A link with no address is not shown rather than opening nothing.
+void LinkButton::on_room_start() {
+  if (url().empty()) visible = false;
+}
+
 void LinkButton::on_release() {
   const std::string address = url();
   if (!address.empty()) game().dialogs().open_url(address);

@@ -49,14 +49,15 @@ class MenuBackButton final : public RoomButton {
   [[nodiscard]] std::string fallback_label() const override { return "BACK"; }
 };
 
-// A button that opens one of the configured addresses; nothing happens when
-// the configuration has none.
+// A button that opens one of the configured addresses; hidden when the
+// configuration has none.
 class LinkButton : public CommonButton {
  public:
   // The address it opens, "" when none is configured.
   [[nodiscard]] std::string url() const;
 
  protected:
+  void on_room_start() override;
   void on_release() override;
   [[nodiscard]] virtual std::string pick(const Links& links) const = 0;
 };

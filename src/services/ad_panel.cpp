@@ -74,7 +74,7 @@ void AdPanel::draw(Canvas& c, double w, double h) const {
       c.sprite(s, 0, w * 0.13, h * 0.8 - hop, scale, scale);
 
   c.shadowed_text(kTitleFont, "HOPLAND", w / 2, h * 0.3, HAlign::Center, VAlign::Middle, 1, 2.2);
-  c.shadowed_text(kTitleFont, "Run, jump and stomp through 35 levels#in six worlds!", w / 2,
+  c.shadowed_text(kTitleFont, "Run, jump and stomp#through six worlds!", w / 2,
                   h * 0.5, HAlign::Center, VAlign::Middle, 1, 0.8);
   c.shadowed_text(kTitleFont, "Play it now - it is the game you are playing!", w / 2, h * 0.9,
                   HAlign::Center, VAlign::Middle, 1, 0.6);

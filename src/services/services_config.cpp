@@ -117,12 +117,14 @@ ServicesConfig read_services_config(const JsonValue& doc) {
 
   const JsonValue links = doc.object("links");
   links.only({"store", "facebook", "twitter", "promo"});
-  c.links.store = links.text("store");
-  c.links.facebook = links.text("facebook");
-  c.links.twitter = links.text("twitter");
-  c.links.promo = links.text("promo");
+  // A link left out or left empty has no page: its button is not shown.
+  c.links.store = links.text("store", "");
+  c.links.facebook = links.text("facebook", "");
+  c.links.twitter = links.text("twitter", "");
+  c.links.promo = links.text("promo", "");
   for (const std::string* url : {&c.links.store, &c.links.facebook, &c.links.twitter, &c.links.promo})
-    if (const auto colon = url->find("://"); colon == std::string::npos || colon == 0)
+    if (const auto colon = url->find("://");
+        !url->empty() && (colon == std::string::npos || colon == 0))
       links.fail("'" + *url + "' is not an address (such as https://...)");
   return c;
 }

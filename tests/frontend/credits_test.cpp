@@ -38,13 +38,16 @@ TEST(CreditsConfig, TheGamesFileHasSixTwoLineAttributions) {
     EXPECT_EQ(a.world, w);
     EXPECT_EQ(a.text.rfind("World " + std::to_string(w) + " Music: ", 0), 0u) << a.text;
     EXPECT_EQ(std::count(a.text.begin(), a.text.end(), '#'), 1) << "two lines: " << a.text;
-    EXPECT_NE(a.text.find(" - Available at " + a.address), std::string::npos);
+    if (a.address.empty()) EXPECT_EQ(a.text.find("Available at"), std::string::npos) << a.text;
+    else EXPECT_NE(a.text.find(" - Available at " + a.address), std::string::npos);
   }
 }
 
 TEST(CreditsConfig, AttributionReadsInItsFixedForm) {
   EXPECT_EQ(attribution_text(4, "Ann", "Song", "Album", "example.org"),
             "World 4 Music: Ann - Song - #Album - Available at example.org");
+  EXPECT_EQ(attribution_text(4, "Ann", "Song", "Album", ""), "World 4 Music: Ann - Song - #Album")
+      << "music with no page names none";
   const CreditsConfig c = parse_credits_config(six(), "credits.json");
   EXPECT_EQ(c.attributions[2].text,
             "World 3 Music: Ann - Song - #Album - Available at example.org");

@@ -88,12 +88,24 @@ TEST(MenuButtons, RateOpensTheSameStorePageOnEveryPlatform) {
   }
 }
 
-TEST(MenuButtons, LinkWithoutAnAddressOpensNothing) {
+template <class Link>
+void expect_hidden_without_an_address(const char* button) {
   MenuRoomWorld w;
   w.t().game().provide(std::make_shared<ServicesConfig>(default_services_config()));
-  w.start("SettingsRoom", {place("Twitter", 300, 200)});
+  w.start("SettingsRoom", {place(button, 300, 200)});
+  const Link* link = w.room().first_of<Link>();
+  ASSERT_NE(link, nullptr) << button;
+  EXPECT_FALSE(link->visible) << button;
+  EXPECT_FALSE(link->takes_input()) << button;
   w.tap(300, 200);
-  EXPECT_TRUE(urls_opened(w).empty());
+  EXPECT_TRUE(urls_opened(w).empty()) << button;
+}
+
+TEST(MenuButtons, LinkWithoutAnAddressIsHiddenAndOpensNothing) {
+  expect_hidden_without_an_address<RateButton>("Rate");
+  expect_hidden_without_an_address<FacebookButton>("Facebook");
+  expect_hidden_without_an_address<TwitterButton>("Twitter");
+  expect_hidden_without_an_address<PromoLogoButton>("PromoLogoButton");
 }
 
 TEST(GameServiceButtons, PostWhenTheMenuShowsThemAndAgainBeforeOpening) {
@@ -168,6 +180,7 @@ TEST(PromoLogoButton, DrawnFlatAtTheButtonsScale) {
   s.frames.resize(5);
   bank.add(s);
   test::TestGame g([](TypeRegistry& t) { register_menu_types(t); }, std::move(bank));
+  g.game().provide(std::make_shared<ServicesConfig>(test::menu_links()));
   g.start(test::layout(960, 540, {place("PromoLogoButton", 300, 200)}));
   g.frames(1);
   int sprites = 0;

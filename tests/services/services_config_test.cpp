@@ -33,10 +33,35 @@ TEST(ServicesConfig, TheShippedFileNamesEveryUnitIdAndAddress) {
   EXPECT_EQ(c.leaderboards.size(), service_id::kLeaderboards.size());
   for (std::size_t i = 0; i < c.achievements.size(); ++i)
     EXPECT_EQ(c.achievements[i].name, service_id::kAchievements[i]) << "in the screens' order";
-  EXPECT_TRUE(c.is_configured_url(c.links.store));
   EXPECT_FALSE(c.is_configured_url("https://example.com/other"));
+  EXPECT_FALSE(c.is_configured_url("")) << "an empty link is no page";
   EXPECT_EQ(c.units_for(OsKind::Other), nullptr);
   EXPECT_EQ(c.units_for(OsKind::IOS), &c.ios);
+}
+
+// A made-up page must never reach a player: a link with no real address is
+// left empty (and its button hidden) instead.
+TEST(ServicesConfig, NoShippedConfigOrRoomNamesAPlaceholderPage) {
+  const std::filesystem::path data = shipped().parent_path().parent_path();
+  int files = 0;
+  for (const char* folder : {"config", "rooms"})
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(data / folder)) {
+      if (!entry.is_regular_file()) continue;
+      std::ifstream in(entry.path());
+      const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+      EXPECT_EQ(text.find("example.com"), std::string::npos) << entry.path();
+      ++files;
+    }
+  EXPECT_GT(files, 40) << "the data folders were not found";
+}
+
+TEST(ServicesConfig, AnEmptyOrMissingLinkIsNoPage) {
+  json doc = shipped_json();
+  doc["links"] = {{"store", "https://store.example/hopland"}, {"twitter", ""}};
+  const ServicesConfig c = parse_services_config(doc.dump(), "services.json");
+  EXPECT_EQ(c.links.store, "https://store.example/hopland");
+  EXPECT_TRUE(c.links.twitter.empty());
+  EXPECT_TRUE(c.links.facebook.empty());
 }
 
 struct Fault {
