@@ -208,7 +208,9 @@ void PauseMenu::draw_screen(Canvas& canvas) {
   const double s = xscale;
   const double cx = x - v.x + kMessageX * s, cy = y - v.y + kMessageY * s;
   const double a = std::min(1.0, message_alpha);
-  canvas.rect(Box{cx - 190 * s, cy - 34 * s, cx + 190 * s, cy + 34 * s}, kBlack, 0.85 * a);
+  canvas.rect(Box{cx - kMessageHalfWidth * s, cy - kMessageHalfHeight * s, cx + kMessageHalfWidth * s,
+                  cy + kMessageHalfHeight * s},
+              kBlack, 0.85 * a);
   canvas.shadowed_text("font_small", drawn_lines(text), cx, cy, HAlign::Center, VAlign::Middle, a,
                        s);
 }

@@ -33,7 +33,10 @@ class PauseMenu final : public Instance {
   static constexpr double kMessageFade = 0.02;
   static constexpr double kDarkness = 0.75;
   static constexpr double kDarkStep = 0.025;
-  static constexpr double kMessageX = 200, kMessageY = 360;
+  // The controls message stands in the panel's header, where it covers
+  // no button.
+  static constexpr double kMessageX = 212, kMessageY = 110;
+  static constexpr double kMessageHalfWidth = 190, kMessageHalfHeight = 34;
   static constexpr const char* kRestartToChange = "RESTART THE LEVEL TO CHANGE THEM";
 
   // An action zone, relative to the panel's top-left corner.

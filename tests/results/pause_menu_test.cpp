@@ -280,5 +280,21 @@ TEST_F(PauseMenuTest, IconFadesAtTheLevelEndAndGoes) {
   EXPECT_EQ(w.count("PauseMenu"), 0) << "no icon, no pause";
 }
 
+// The controls message shows for two seconds over the panel: it must stay
+// inside it and leave every button free to be read and pressed.
+TEST(PauseMenuLayout, TheControlsMessageCoversNoButtonAndStaysOnThePanel) {
+  using M = PauseMenu;
+  const double left = M::kMessageX - M::kMessageHalfWidth, right = M::kMessageX + M::kMessageHalfWidth;
+  const double top = M::kMessageY - M::kMessageHalfHeight, bottom = M::kMessageY + M::kMessageHalfHeight;
+  EXPECT_GE(left, 0);
+  EXPECT_LE(right, M::kPanelWidth);
+  EXPECT_GE(top, 0);
+  EXPECT_LE(bottom, M::kPanelHeight);
+  for (const M::Zone& z : {M::kResumeZone, M::kRestartZone, M::kControlsZone, M::kMenuZone}) {
+    const bool apart = bottom <= z.top || top >= z.bottom || right <= z.left || left >= z.right;
+    EXPECT_TRUE(apart) << "the message crosses the zone at " << z.top;
+  }
+}
+
 }  // namespace
 }  // namespace hopland::test
