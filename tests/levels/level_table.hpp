@@ -72,11 +72,11 @@ inline const std::vector<LevelRow>& level_rows() {
 
       {"Level1", 1, 1908, {"StarBrick", "Brick", "Shroom", "Turtle"}},
       {"Level2", 1, 1923, {"StarBrick", "BlueSnail", "FallingBrick"}},
-      {"Level3", 1, 1891, {"StarBrick", "Shroom2", "Slime2", "Turtle", "FallingBrick"}},
+      {"Level3", 1, 1803, {"StarBrick", "Shroom2", "Slime2", "Turtle", "FallingBrick"}},
       {"Level4", 1, 1886, {"StarBrick", "Piranha", "Turtle", "Slime2", "Shroom2"}},
       {"Level5", 1, 2047, {"StarBrick", "HardBrick", "Piranha", "Turtle", "FallingBrick"}},
 
-      {"Level6", 2, 1900, {"Mummy", "Skeleton", "Vulture", "Spring", "MovingPlatformH", "StarBrick"}},
+      {"Level6", 2, 1874, {"Mummy", "Skeleton", "Vulture", "Spring", "MovingPlatformH", "StarBrick"}},
       {"Level7", 2, 2623, {"Skeleton", "Skeleton2", "Scorpion", "Vulture", "MovingSawH",
                            "MovingPlatformH", "FallingBrick", "ExtraLife"}},
       {"Level8", 2, 2100, {"Beetle", "Scorpion", "Vulture", "MovingSawV", "MovingPlatformH",
@@ -87,7 +87,7 @@ inline const std::vector<LevelRow>& level_rows() {
                             "Torch", "Spring", "MovingSawH", "MovingSawV", "MovingPlatformH",
                             "FallingBrick", "StarBrick"}},
 
-      {"Level11", 3, 1900, {"Penguin", "PinkPenguin", "Boar", "Spring", "MovingPlatformH", "StarBrick"}},
+      {"Level11", 3, 1758, {"Penguin", "PinkPenguin", "Boar", "Spring", "MovingPlatformH", "StarBrick"}},
       {"Level12", 3, 2000, {"Boar", "Yeti", "FallingBrick", "MovingSawH", "MovingPlatformH", "StarBrick"}},
       {"Level13", 3, 1860, {"Yeti", "Boar", "Spring", "MovingPlatformV", "MovingSawV", "StarBrick"}},
       {"Level14", 3, 1950, {"Yeti", "Boar", "FallingBrick", "MovingSawH", "MovingSawV",
