@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "support/test_paths.hpp"
+#include "support/scratch_dir.hpp"
 
 namespace hopland::test {
 namespace {
@@ -24,7 +25,7 @@ const nlohmann::json* first_of(const nlohmann::json& frame, const std::string& t
 
 TEST(HeadlessTouch, FingersRunPauseAndResumeTutorial1) {
   const auto dir =
-      std::filesystem::temp_directory_path() / ("hopland-touch-" + std::to_string(::getpid()));
+      test::fresh_temp_dir("hopland-touch-");
   std::filesystem::create_directories(dir);
   {
     std::ofstream script(dir / "input.txt");

@@ -6,6 +6,7 @@
 #include "core/mute_settings.hpp"
 #include "core/save_keys.hpp"
 #include "shell_test_support.hpp"
+#include "support/scratch_dir.hpp"
 
 namespace hopland {
 namespace {
@@ -75,8 +76,7 @@ TEST_F(MusicFlow, LevelMusicSetsUpTheRoomsControllers) {
 
 class MuteTest : public ::testing::Test {
  protected:
-  std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                              ("hopland-mute-" + std::to_string(::getpid()));
+  std::filesystem::path dir = test::fresh_temp_dir("hopland-mute-");
   void SetUp() override { std::filesystem::create_directories(dir); }
   void TearDown() override { std::filesystem::remove_all(dir); }
 

@@ -14,6 +14,7 @@
 #include "core/room_catalogue.hpp"
 #include "platform/room.hpp"
 #include "support/test_paths.hpp"
+#include "support/scratch_dir.hpp"
 
 namespace hopland {
 namespace {
@@ -22,8 +23,7 @@ using nlohmann::json;
 
 class ShellRunner : public ::testing::Test {
  protected:
-  std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                              ("hopland-shell-runner-" + std::to_string(::getpid()));
+  std::filesystem::path dir = test::fresh_temp_dir("hopland-shell-runner-");
   void SetUp() override { std::filesystem::create_directories(dir); }
   void TearDown() override { std::filesystem::remove_all(dir); }
 

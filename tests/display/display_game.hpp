@@ -17,6 +17,7 @@
 #include "platform/dialogs.hpp"
 #include "platform/room.hpp"
 #include "support/test_paths.hpp"
+#include "support/scratch_dir.hpp"
 
 namespace hopland::test {
 
@@ -43,9 +44,7 @@ inline std::string shape_name(const DisplayShape& s) {
 class DisplayGame {
  public:
   explicit DisplayGame(const DisplayShape& shape, const std::string& tag = "")
-      : save_dir_(std::filesystem::temp_directory_path() /
-                  ("hopland-display-" + std::to_string(::getpid()) + "-" + shape_name(shape) + tag +
-                   "-" + std::to_string(next_serial()))),
+      : save_dir_(fresh_temp_dir("hopland-display-" + shape_name(shape) + tag + "-")),
         data_dir_(game_exe().parent_path() / "data"),
         audio_(data_dir_) {
     std::filesystem::create_directories(save_dir_);
@@ -94,10 +93,6 @@ class DisplayGame {
   }
 
  private:
-  static int next_serial() {
-    static int n = 0;
-    return ++n;
-  }
   std::filesystem::path save_dir_, data_dir_;
   CommandLine cl_;
   HeadlessAudio audio_;

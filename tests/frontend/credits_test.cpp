@@ -8,6 +8,7 @@
 #include "frontend/credits_config.hpp"
 #include "menu_room_world.hpp"
 #include "support/test_paths.hpp"
+#include "support/scratch_dir.hpp"
 
 namespace hopland {
 namespace {
@@ -123,7 +124,7 @@ TEST(Credits, AnUnusableFileIsReportedOnceAndShowsNoAttributions) {
   };
   for (const auto& [name, text] : cases) {
     GameSetup setup;
-    setup.data_dir = std::filesystem::temp_directory_path() / ("hopland-credits-" + std::to_string(::getpid()));
+    setup.data_dir = test::fresh_temp_dir("hopland-credits-");
     std::filesystem::remove_all(setup.data_dir);
     if (!text.empty()) {
       std::filesystem::create_directories(setup.data_dir / "config");

@@ -10,13 +10,14 @@
 #include <nlohmann/json.hpp>
 
 #include "support/test_paths.hpp"
+#include "support/scratch_dir.hpp"
 
 namespace hopland::test {
 namespace {
 
 TEST(Showcase, TheSpringThrowsTheWalkingPlayerUpAndTheRunnerPhotographsIt) {
   const auto dir =
-      std::filesystem::temp_directory_path() / ("hopland-hazards-" + std::to_string(::getpid()));
+      fresh_temp_dir("hopland-hazards-");
   std::filesystem::create_directories(dir);
   const auto dump = dir / "dump.json";
   const auto shot = dir / "showcase.png";

@@ -23,6 +23,7 @@
 #include "player/player.hpp"
 #include "support/test_game.hpp"
 #include "support/test_paths.hpp"
+#include "support/scratch_dir.hpp"
 
 namespace hopland::test {
 
@@ -88,8 +89,7 @@ class LevelWorld {
     register_all_types(types);
     if (extra) extra(types);
     reset_game_state();
-    save_dir_ = std::filesystem::temp_directory_path() /
-                ("hopland-level-" + std::to_string(::getpid()) + "-" + std::to_string(counter()++));
+    save_dir_ = test::fresh_temp_dir("hopland-level-");
     std::filesystem::create_directories(save_dir_);
     GameSetup setup;
     setup.data_dir = built_data_dir();
@@ -100,7 +100,9 @@ class LevelWorld {
     game_->provide(store_);
   }
   ~LevelWorld() {
+    // the store writes what it still holds when it goes: before the folder does
     game_.reset();
+    store_.reset();
     std::error_code ec;
     std::filesystem::remove_all(save_dir_, ec);
   }
@@ -149,10 +151,6 @@ class LevelWorld {
   void strike(Instance& block) { write_field(block, "breakbrick", 1); }
 
  private:
-  static int& counter() {
-    static int n = 0;
-    return n;
-  }
   std::filesystem::path save_dir_;
   RecordingAudio audio_;
   ManualClock clock_;

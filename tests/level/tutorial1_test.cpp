@@ -9,6 +9,7 @@
 
 #include "level/level_world.hpp"
 #include "platform/tiled_loader.hpp"
+#include "support/scratch_dir.hpp"
 
 namespace hopland::test {
 namespace {
@@ -63,8 +64,7 @@ TEST(Tutorial1, BuildsWithTheLevelsControllers) {
 // The play session recorded in tests/level/replays/tutorial1.txt, replayed by
 // the game's own headless runner.
 TEST(Tutorial1, RecordedSessionReplaysFromTheStartToTheGoal) {
-  const auto dir = std::filesystem::temp_directory_path() /
-                   ("hopland-tutorial1-" + std::to_string(::getpid()));
+  const auto dir = fresh_temp_dir("hopland-tutorial1-");
   std::filesystem::create_directories(dir);
   const auto dump = dir / "end.json";
   const std::string cmd = "'" + game_exe().string() + "' --headless --room Tutorial1 --frames 2083" +

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "support/test_paths.hpp"
+#include "support/scratch_dir.hpp"
 
 namespace hopland::test {
 
@@ -24,8 +25,7 @@ inline nlohmann::json last_dump(const std::filesystem::path& dump) {
 }
 
 inline void expect_replay_reaches_goal(const std::string& room, long frames) {
-  const auto dir = std::filesystem::temp_directory_path() /
-                   ("hopland-levels-" + room + "-" + std::to_string(::getpid()));
+  const auto dir = fresh_temp_dir("hopland-levels-" + room + "-");
   std::filesystem::create_directories(dir);
   const auto dump = dir / "end.json";
   const std::string cmd = "'" + game_exe().string() + "' --headless --room " + room +

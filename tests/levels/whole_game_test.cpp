@@ -22,6 +22,7 @@
 #include "levels/level_table.hpp"
 #include "levels/replay_check.hpp"
 #include "support/test_paths.hpp"
+#include "support/scratch_dir.hpp"
 
 namespace hopland::test {
 namespace {
@@ -73,7 +74,7 @@ std::vector<int> finished_worlds() {
 
 class WholeGame : public ::testing::Test {
  protected:
-  fs::path dir = fs::temp_directory_path() / ("hopland-whole-" + std::to_string(::getpid()));
+  fs::path dir = fresh_temp_dir("hopland-whole-");
   fs::path save = dir / "save";
   void SetUp() override { fs::create_directories(save); }
   void TearDown() override { fs::remove_all(dir); }

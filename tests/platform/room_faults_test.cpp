@@ -12,6 +12,7 @@
 
 #include "platform/layout_error.hpp"
 #include "support/test_game.hpp"
+#include "support/scratch_dir.hpp"
 
 namespace hopland {
 namespace {
@@ -98,8 +99,7 @@ class RoomFaults : public ::testing::TestWithParam<RoomFault> {
     EXPECT_NE(msg.find(GetParam().fault), std::string::npos) << msg;
   }
 
-  std::filesystem::path dir_ = std::filesystem::temp_directory_path() /
-                               ("hopland-room-faults-" + std::to_string(::getpid()));
+  std::filesystem::path dir_ = test::fresh_temp_dir("hopland-room-faults-");
 };
 
 void register_ticker(TypeRegistry& t) { t.add<Ticker>("Ticker"); }
@@ -197,7 +197,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(RoomFaultsBase, TheGoodRoomBuilds) {
   // the table's faults are faults of this room, which itself is fine
-  const auto dir = std::filesystem::temp_directory_path() / ("hopland-good-room-" + std::to_string(::getpid()));
+  const auto dir = test::fresh_temp_dir("hopland-good-room-");
   std::filesystem::create_directories(dir / "tilesets");
   std::ofstream(dir / "tilesets" / "ground.tsj") << kTileset;
   std::ofstream(dir / "Good.tmj") << good_room().dump();

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "support/test_paths.hpp"
+#include "support/scratch_dir.hpp"
 
 namespace hopland {
 namespace {
@@ -24,8 +25,7 @@ int run(const std::string& args) {
 
 class RunnerTest : public ::testing::Test {
  protected:
-  std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                              ("hopland-runner-" + std::to_string(::getpid()));
+  std::filesystem::path dir = test::fresh_temp_dir("hopland-runner-");
   void SetUp() override { std::filesystem::create_directories(dir); }
   void TearDown() override { std::filesystem::remove_all(dir); }
 };

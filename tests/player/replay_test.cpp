@@ -12,6 +12,7 @@
 #include "platform/input_script.hpp"
 #include "player_world.hpp"
 #include "support/test_paths.hpp"
+#include "support/scratch_dir.hpp"
 
 namespace hopland::test {
 namespace {
@@ -27,8 +28,7 @@ std::filesystem::path session() {
 
 class Replay : public ::testing::Test {
  protected:
-  std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                              ("hopland-player-replay-" + std::to_string(::getpid()));
+  std::filesystem::path dir = test::fresh_temp_dir("hopland-player-replay-");
   void SetUp() override { std::filesystem::create_directories(dir); }
   void TearDown() override { std::filesystem::remove_all(dir); }
 };

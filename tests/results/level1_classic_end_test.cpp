@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "support/test_paths.hpp"
+#include "support/scratch_dir.hpp"
 
 namespace hopland {
 namespace {
@@ -30,8 +31,7 @@ struct LevelRun {
 // Runs Level1 from the classic save with the recorded session and `extra`
 // input lines, dumping `type` every frame.
 LevelRun run_level1(const std::string& extra, const std::string& type, long frames) {
-  const fs::path dir = fs::temp_directory_path() / ("hopland-level1-classic-" +
-                                                    std::to_string(::getpid()) + "-" + type);
+  const fs::path dir = test::fresh_temp_dir("hopland-level1-classic-" + type + "-");
   fs::remove_all(dir);
   fs::create_directories(dir / "save");
   std::ofstream(dir / "save" / "gamedata.ini") << kClassicSave;

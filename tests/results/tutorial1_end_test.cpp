@@ -14,6 +14,7 @@
 #include <sstream>
 
 #include "support/test_paths.hpp"
+#include "support/scratch_dir.hpp"
 
 namespace hopland {
 namespace {
@@ -46,8 +47,7 @@ fs::path screenshot_dir() {
 
 std::unique_ptr<Run> run_game(const std::string& args, const fs::path& script) {
   auto run = std::make_unique<Run>();
-  run->dir = fs::temp_directory_path() /
-             ("hopland-results-e2e-" + std::to_string(::getpid()) + "-" + script.stem().string());
+  run->dir = test::fresh_temp_dir("hopland-results-e2e-" + script.stem().string() + "-");
   fs::create_directories(run->dir);
   const fs::path dump = run->dir / "dump.jsonl";
   const std::string cmd = "'" + test::game_exe().string() + "' --headless --room Tutorial1 " +

@@ -9,6 +9,7 @@
 
 #include "platform/json_reader.hpp"
 #include "support/test_paths.hpp"
+#include "support/scratch_dir.hpp"
 
 namespace hopland::test {
 namespace {
@@ -17,8 +18,7 @@ TEST(Tiled, RendersEveryShippedRoom) {
   if (std::system("command -v tmxrasterizer >/dev/null 2>&1") != 0)
     GTEST_SKIP() << "tmxrasterizer (Debian's tiled package) is not installed";
   const auto rooms = source_dir().parent_path() / "data" / "rooms";
-  const auto out_dir = std::filesystem::temp_directory_path() /
-                       ("hopland-tmx-" + std::to_string(::getpid()));
+  const auto out_dir = fresh_temp_dir("hopland-tmx-");
   std::filesystem::create_directories(out_dir);
   const nlohmann::json catalogue = read_json_file(rooms / "rooms.json");
   int rendered = 0;

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "support/test_paths.hpp"
+#include "support/scratch_dir.hpp"
 
 namespace hopland {
 namespace {
@@ -17,8 +18,7 @@ using nlohmann::json;
 
 class HeadlessServices : public ::testing::Test {
  protected:
-  std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                              ("hopland-headless-services-" + std::to_string(::getpid()));
+  std::filesystem::path dir = test::fresh_temp_dir("hopland-headless-services-");
   void SetUp() override { std::filesystem::create_directories(dir / "save"); }
   void TearDown() override { std::filesystem::remove_all(dir); }
 

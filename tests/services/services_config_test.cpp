@@ -10,6 +10,7 @@
 #include "services/services_config.hpp"
 #include "services_fixture.hpp"
 #include "support/test_paths.hpp"
+#include "support/scratch_dir.hpp"
 
 namespace hopland {
 namespace {
@@ -130,7 +131,7 @@ TEST(ServicesConfig, TextThatIsNotJsonIsAClearError) {
 }
 
 TEST(ServicesSetup, AnUnusableConfigurationIsReportedAndTheGameGoesOn) {
-  const auto dir = std::filesystem::temp_directory_path() / ("hopland-cfg-" + std::to_string(::getpid()));
+  const auto dir = test::fresh_temp_dir("hopland-cfg-");
   std::filesystem::create_directories(dir / "config");
   std::ofstream(dir / "config" / "services.json") << "{ \"ads\": [] }";
   GameSetup setup;

@@ -12,6 +12,7 @@
 #include "services/service_ids.hpp"
 #include "support/test_game.hpp"
 #include "support/test_paths.hpp"
+#include "support/scratch_dir.hpp"
 
 namespace hopland::test {
 
@@ -135,8 +136,7 @@ class DialogsGame {
     if (extra_types) extra_types(types);
     reset_game_state();
     heard().clear();
-    dir_ = std::filesystem::temp_directory_path() /
-           ("hopland-dialogs-" + std::to_string(::getpid()) + "-" + std::to_string(counter()++));
+    dir_ = fresh_temp_dir("hopland-dialogs-");
     std::filesystem::create_directories(dir_);
     GameSetup setup = setup_for(os);
     setup.save_dir = dir_;
@@ -182,10 +182,6 @@ class DialogsGame {
   std::vector<std::string> opened;
 
  private:
-  static int& counter() {
-    static int n = 0;
-    return n;
-  }
   std::filesystem::path dir_;
   HeadlessAudio audio_;
   ManualClock clock_;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "support/test_paths.hpp"
+#include "support/scratch_dir.hpp"
 
 namespace hopland::test {
 
@@ -20,8 +21,7 @@ inline std::vector<nlohmann::json> run_headless(const std::string& room, long fr
                                                 const std::string& script,
                                                 const std::string& options = {}) {
   static int runs = 0;
-  const auto dir = std::filesystem::temp_directory_path() /
-                   ("hopland-run-" + std::to_string(::getpid()) + "-" + std::to_string(runs++));
+  const auto dir = fresh_temp_dir("hopland-run-");
   std::filesystem::create_directories(dir);
   std::ofstream(dir / "input.txt") << script;
   const auto dump = dir / "dump.jsonl";

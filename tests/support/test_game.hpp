@@ -14,6 +14,7 @@
 #include "platform/game.hpp"
 #include "platform/room.hpp"
 #include "platform/terrain.hpp"
+#include "support/scratch_dir.hpp"
 
 namespace hopland::test {
 
@@ -29,8 +30,7 @@ class TestGame {
     register_types(types);
     reset_game_state();
     if (setup.save_dir.empty()) {
-      save_dir_ = std::filesystem::temp_directory_path() /
-                  ("hopland-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter()++));
+      save_dir_ = fresh_temp_dir("hopland-test-");
       std::filesystem::create_directories(save_dir_);
       setup.save_dir = save_dir_;
     }
@@ -67,10 +67,6 @@ class TestGame {
   ScriptedDialogs& dialogs() { return dialogs_; }
 
  private:
-  static int& counter() {
-    static int n = 0;
-    return n;
-  }
   std::filesystem::path save_dir_;
   HeadlessAudio audio_;
   ManualClock clock_;

@@ -1,4 +1,5 @@
 #include "platform/sdl/image_fixture.hpp"
+#include "support/scratch_dir.hpp"
 
 #include <unistd.h>
 
@@ -55,11 +56,7 @@ Image read_png(const std::filesystem::path& file) {
 }
 
 TempDir::TempDir(const std::string& name)
-    : path_(std::filesystem::temp_directory_path() /
-            ("hopland_" + name + "_" + std::to_string(::getpid()))) {
-  std::filesystem::remove_all(path_);
-  std::filesystem::create_directories(path_);
-}
+    : path_(fresh_temp_dir("hopland_" + name + "_")) {}
 
 TempDir::~TempDir() {
   std::error_code ec;
