@@ -7,12 +7,12 @@
 namespace hopland {
 
 namespace {
-constexpr Color kSky{92, 170, 236};
-constexpr Color kHill{88, 178, 76};
-constexpr Color kHillDark{58, 132, 54};
-constexpr Color kSun{255, 214, 84};
-constexpr Color kBadge{30, 30, 30};
-constexpr const char* kTitleFont = "font_main";
+// Without the game's art the advertisement falls back to flat colours.
+constexpr Color kSky{127, 211, 255};
+constexpr Color kHill{108, 198, 68};
+// The backdrop and the title's pictures, in their own units.
+constexpr double kBackdropW = 1024, kBackdropH = 768;
+constexpr double kTitleW = 620;
 
 void post(Game& game, std::string_view name, int id) {
   AsyncEvent e;
@@ -26,10 +26,17 @@ bool AdPanel::closable() const {
   return setup_.format == Format::RewardedVideo || left_ <= 0;
 }
 
+// The advertisement's own screen: its badge card and its Close button share
+// the dialogs' card and button look, sized for the screen's height.
+namespace {
+double ad_unit(double w, double h) { return std::min(w / 640, h / 360); }
+}  // namespace
+
 std::vector<PanelButton> AdPanel::buttons(double w, double h) const {
   if (!closable()) return {};
-  const double bw = std::min(120.0, w * 0.2), bh = std::min(40.0, h * 0.1);
-  return {{"Close", {w - bw - 12, 12, w - 12, 12 + bh}}};
+  const double k = ad_unit(w, h) * 0.8;
+  const double margin = 12 * ad_unit(w, h);
+  return {{"CLOSE", {w - margin - 180 * k, margin, w - margin, margin + 52 * k}}};
 }
 
 void AdPanel::advance(double seconds) {
@@ -55,44 +62,61 @@ void AdPanel::choose(int) {
 
 void AdPanel::abandon() { close(); }
 
-void AdPanel::draw(Canvas& c, double w, double h) const {
-  // the house advertisement: a sky, a sun, rolling hills and the game's name
-  c.rect({0, 0, w, h}, kSky);
-  const double sun = h * 0.12;
-  c.rect({w * 0.84 - sun, h * 0.42 - sun, w * 0.84 + sun, h * 0.42 + sun}, kSun);
-  for (int i = 0; i < 5; ++i) {
-    const double cx = w * (0.1 + 0.22 * i), top = h * (0.62 + 0.05 * (i % 2));
-    c.rect({cx - w * 0.16, top, cx + w * 0.16, h}, i % 2 ? kHillDark : kHill);
+void AdPanel::draw(Canvas& c, double w, double h, const SpriteBank& art) const {
+  // the house advertisement: the game's own sky and hills, its title and
+  // Tarbo hopping on the grass
+  const double u = ad_unit(w, h);
+  if (const SpriteId sky = art.id("backdrop_grass"); sky != kNoSprite) {
+    const double k = std::max(w / kBackdropW, h / kBackdropH);
+    c.sprite(sky, 0, (w - kBackdropW * k) / 2, h - kBackdropH * k, k, k);
+  } else {
+    c.rect({0, 0, w, h}, kSky);
+    c.rect({0, h * 0.8, w, h}, kHill);
   }
-  c.rect({0, h * 0.8, w, h}, kHillDark);
-  const auto& bank = game_.sprites();
-  // Tarbo hops on the near hill, its feet on the ground
+  c.rect({0, h * 0.86, w, h}, kHill);
+  c.rect({0, h * 0.86, w, h * 0.86 + 3 * u}, panel_style::kInk);
   const double hop = std::fabs(std::sin(left_ * 3.0)) * h * 0.1;
-  const double scale = h / 720;
+  const double figure = 0.4 * u;
   for (const char* layer : {"char1_body_jump", "char1_head_jump", "char1_hair_jump"})
-    if (const SpriteId s = bank.id(layer); s != kNoSprite)
-      c.sprite(s, 0, w * 0.13, h * 0.8 - hop, scale, scale);
+    if (const SpriteId s = art.id(layer); s != kNoSprite)
+      c.sprite(s, 0, w * 0.12, h * 0.86 - hop, figure, figure);
 
-  c.shadowed_text(kTitleFont, "HOPLAND", w / 2, h * 0.3, HAlign::Center, VAlign::Middle, 1, 2.2);
-  c.shadowed_text(kTitleFont, "Run, jump and stomp#through six worlds!", w / 2,
-                  h * 0.5, HAlign::Center, VAlign::Middle, 1, 0.8);
-  c.shadowed_text(kTitleFont, "Play it now - it is the game you are playing!", w / 2, h * 0.9,
-                  HAlign::Center, VAlign::Middle, 1, 0.6);
+  if (const SpriteId title = art.id("menu_title"); title != kNoSprite) {
+    const double k = std::min(0.8 * u, w * 0.6 / kTitleW);
+    c.sprite(title, 0, w / 2, h * 0.3, k, k);
+  } else {
+    c.shadowed_text(panel_style::kLabelFont, "HOPLAND", w / 2, h * 0.3, HAlign::Center,
+                    VAlign::Middle, 1, 2.2 * u, kWhite, panel_style::kInk);
+  }
+  // the promise on a cream card, like every card of the game
+  const Box card{w / 2 - 150 * u, h * 0.6 - 34 * u, w / 2 + 150 * u, h * 0.6 + 34 * u};
+  c.rect(card.moved(4 * u, 4 * u), kBlack, 0.35);
+  c.rect(card, Color{255, 244, 220});
+  c.rect(card, panel_style::kInk, 1, /*outline*/ true);
+  c.text(panel_style::kFont, "Run, jump and stomp#through six worlds!", w / 2, h * 0.6,
+         HAlign::Center, VAlign::Middle, panel_style::kInk, 1, 0.8 * u);
+  c.shadowed_text(panel_style::kLabelFont, "PLAY IT NOW - IT IS THE GAME YOU ARE PLAYING!", w / 2,
+                  h * 0.93, HAlign::Center, VAlign::Middle, 1, 0.6 * u, kWhite, panel_style::kInk);
 
   const bool video = setup_.format == Format::RewardedVideo;
-  std::string badge = video ? "Rewarded video" : "Advertisement";
-  if (setup_.test_ad) badge += " - test ad";
-  c.rect({8, 8, 8 + w * 0.36, 8 + h * 0.08}, kBadge, 0.7);
-  c.text(kTitleFont, badge, 14, 8 + h * 0.04, HAlign::Left, VAlign::Middle, kWhite, 1, 0.6);
+  std::string badge = video ? "REWARDED VIDEO" : "ADVERTISEMENT";
+  if (setup_.test_ad) badge += " - TEST AD";
+  const double margin = 12 * u;
+  const Box tag{margin, margin, margin + 250 * u, margin + 34 * u};
+  c.rect(tag, Color{46, 196, 182});
+  c.rect(tag, panel_style::kInk, 1, /*outline*/ true);
+  c.shadowed_text(panel_style::kLabelFont, badge, tag.left + 10 * u, (tag.top + tag.bottom) / 2,
+                  HAlign::Left, VAlign::Middle, 1, 0.62 * u, kWhite, panel_style::kInk);
 
   const int secs = static_cast<int>(std::ceil(left_ - 1e-9));
   std::string count;
   if (video) count = completed_ ? "Reward earned!" : "Reward in " + std::to_string(secs);
   else if (!closable()) count = "Close in " + std::to_string(secs);
   if (!count.empty()) {
-    const double right = closable() ? w - std::min(120.0, w * 0.2) - 24 : w - 12;
-    c.shadowed_text(kTitleFont, count, right, 12 + std::min(40.0, h * 0.1) / 2, HAlign::Right,
-                    VAlign::Middle, 1, 0.7);
+    const auto close = buttons(w, h);
+    const double right = close.empty() ? w - margin : close[0].box.left - margin;
+    c.shadowed_text(panel_style::kLabelFont, count, right, margin + 17 * u, HAlign::Right,
+                    VAlign::Middle, 1, 0.75 * u, kWhite, panel_style::kInk);
   }
 }
 

@@ -27,7 +27,7 @@ class AdPanel final : public ModalPanel {
       : game_(game), setup_(std::move(setup)), left_(setup_.seconds), on_closed_(std::move(on_closed)) {}
 
   [[nodiscard]] std::vector<PanelButton> buttons(double w, double h) const override;
-  void draw(Canvas& canvas, double w, double h) const override;
+  void draw(Canvas& canvas, double w, double h, const SpriteBank& art) const override;
   void choose(int button) override;
   [[nodiscard]] int cancel_button() const override { return closable() ? 0 : -1; }
   void advance(double seconds) override;

@@ -13,7 +13,7 @@ class QuestionPanel final : public ModalPanel {
   QuestionPanel(Game& game, int id, std::string text)
       : game_(game), id_(id), text_(std::move(text)) {}
   [[nodiscard]] std::vector<PanelButton> buttons(double w, double h) const override;
-  void draw(Canvas& canvas, double w, double h) const override;
+  void draw(Canvas& canvas, double w, double h, const SpriteBank& art) const override;
   void choose(int button) override;
   [[nodiscard]] int cancel_button() const override { return 1; }
   [[nodiscard]] int id() const { return id_; }
@@ -30,7 +30,7 @@ class MessagePanel final : public ModalPanel {
  public:
   explicit MessagePanel(std::string text) : text_(std::move(text)) {}
   [[nodiscard]] std::vector<PanelButton> buttons(double w, double h) const override;
-  void draw(Canvas& canvas, double w, double h) const override;
+  void draw(Canvas& canvas, double w, double h, const SpriteBank& art) const override;
   void choose(int) override { finish(); }
   [[nodiscard]] int cancel_button() const override { return 0; }
   [[nodiscard]] const std::string& text() const { return text_; }
@@ -39,8 +39,14 @@ class MessagePanel final : public ModalPanel {
   std::string text_;
 };
 
-// The dialogs' card and their text, shared by both panels.
-void draw_dialog_text(Canvas& canvas, double w, double h, const std::string& text);
-[[nodiscard]] Box dialog_card(double w, double h);
+// The dialogs' card, its text and the badge in its header, shared by both
+// panels.
+enum class DialogBadge { Question, Message };
+[[nodiscard]] panel_style::Card dialog_card(double w, double h);
+// Where the text stands on the card, and the text broken into its lines.
+[[nodiscard]] Box dialog_text_box(double w, double h);
+[[nodiscard]] std::string dialog_lines(const std::string& text);
+void draw_dialog(Canvas& canvas, double w, double h, const SpriteBank& art, const std::string& text,
+                 DialogBadge badge);
 
 }  // namespace hopland

@@ -110,8 +110,10 @@ void LocalGameServices::show_leaderboards() {
   std::vector<ServicesScreenPanel::Row> rows;
   for (const ServiceEntry& e : config_.leaderboards) {
     auto it = scores_.find(e.name);
+    // the bar measures the best score against the board's full mark
     if (it == scores_.end()) rows.push_back({e.title, "No score yet", 0});
-    else rows.push_back({e.title, "Best: " + call_number(it->second), 1});
+    else rows.push_back({e.title, "Best: " + call_number(it->second),
+                         e.full > 0 ? std::clamp(it->second / e.full, 0.0, 1.0) : 0.0});
   }
   stack->open(std::make_unique<ServicesScreenPanel>("Leaderboards", std::move(rows)));
 }

@@ -43,6 +43,7 @@ int ModalScreen::read_input(ModalPanel& panel, int buttons) {
   auto move = [&](int by) { focus = (focus + by + buttons) % buttons; };
   int chosen = -1;
 
+  const int focus_before = focus;
   if (in.pressed(Key::Left) || in.pressed(Key::Up)) move(-1);
   if (in.pressed(Key::Right) || in.pressed(Key::Down)) move(+1);
   if (in.pressed(Key::Enter) || in.pressed(Key::Space)) chosen = focus;
@@ -62,6 +63,7 @@ int ModalScreen::read_input(ModalPanel& panel, int buttons) {
       chosen = panel.cancel_button();
   }
 
+  if (focus != focus_before || chosen >= 0) keyed_ = true;
   const View& v = room().view;
   const auto boxes = panel.buttons(v.w, v.h);
   auto button_at = [&](const Pointer& p) {
@@ -98,6 +100,7 @@ void ModalScreen::step() {
   if (&panel != seen_) {
     seen_ = &panel;
     focus_ = 0;
+    keyed_ = false;
     armed_pointer_ = armed_button_ = -1;
   }
   panel.advance(1.0 / room().speed);
@@ -116,23 +119,21 @@ void ModalScreen::step() {
   if (!s->is_open()) remove();
 }
 
+// The focus shows from the start on the desktop, where keys are at hand; on
+// a phone or tablet once a key or the pad has been used on the panel.
 void ModalScreen::draw_screen(Canvas& canvas) {
   ModalStack* s = stack();
   if (!s || !s->is_open()) return;
   const ModalPanel& panel = *s->front();
   const View& v = room().view;
-  panel.draw(canvas, v.w, v.h);
+  panel.draw(canvas, v.w, v.h, sprites());
+  const bool ours = &panel == seen_;
+  const bool show_focus = ours && (keyed_ || !game().platform().is_phone());
   const auto boxes = panel.buttons(v.w, v.h);
-  for (int i = 0; i < static_cast<int>(boxes.size()); ++i) {
-    const PanelButton& b = boxes[static_cast<std::size_t>(i)];
-    const bool focused = &panel == seen_ && i == static_cast<int>(focus_);
-    canvas.rect(b.box, focused ? panel_style::kButtonFocus : panel_style::kButton);
-    if (focused) canvas.rect({b.box.left - 2, b.box.top - 2, b.box.right + 2, b.box.bottom + 2}, kWhite, 1,
-                           /*outline*/ true);
-    canvas.shadowed_text(panel_style::kFont, b.label, (b.box.left + b.box.right) / 2,
-                         (b.box.top + b.box.bottom) / 2, HAlign::Center, VAlign::Middle, 1,
-                         std::min(1.0, b.box.height() / 40));
-  }
+  for (int i = 0; i < static_cast<int>(boxes.size()); ++i)
+    panel_style::draw_button(canvas, sprites(), boxes[static_cast<std::size_t>(i)],
+                             show_focus && i == static_cast<int>(focus_),
+                             ours && i == armed_button_);
 }
 
 void ModalScreen::room_end() {

@@ -38,6 +38,7 @@ class ModalScreen final : public Instance {
   int armed_pointer_ = -1;
   int armed_button_ = -1;
   double last_axis_ = 0;
+  bool keyed_ = false;  // a key or the pad moved the focus on this panel
 };
 
 }  // namespace hopland

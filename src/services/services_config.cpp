@@ -70,8 +70,9 @@ std::vector<ServiceEntry> read_entries(const JsonValue& parent, const char* key,
   std::vector<ServiceEntry> out;
   for (auto name : names) {
     const JsonValue e = o.object(name);
-    e.only({"id", "title"});
-    ServiceEntry entry{std::string(name), e.text("id"), e.text("title")};
+    e.only({"id", "title", "full"});
+    ServiceEntry entry{std::string(name), e.text("id"), e.text("title"),
+                       e.number("full", 0, 0, 1e12)};
     if (entry.id.empty()) e.fail("id", "must not be empty");
     out.push_back(std::move(entry));
   }

@@ -24,11 +24,13 @@ struct LocalAdSettings {
 };
 
 // An achievement or leaderboard: the game's name, the platform's id, and
-// the title the in-game screens show.
+// the title the in-game screens show; for a leaderboard also the score
+// that fills its bar on the leaderboards screen (0: no bar).
 struct ServiceEntry {
   std::string name;
   std::string id;
   std::string title;
+  double full = 0;
 };
 
 // The addresses the game opens (the game's store page, the maker's social

@@ -20,10 +20,15 @@ class ServicesScreenPanel final : public ModalPanel {
       : heading_(std::move(heading)), rows_(std::move(rows)) {}
 
   [[nodiscard]] std::vector<PanelButton> buttons(double w, double h) const override;
-  void draw(Canvas& canvas, double w, double h) const override;
+  void draw(Canvas& canvas, double w, double h, const SpriteBank& art) const override;
   void choose(int) override { finish(); }
   [[nodiscard]] int cancel_button() const override { return 0; }
   [[nodiscard]] const std::vector<Row>& rows() const { return rows_; }
+  // Where each row's texts and bar stand on a screen of w × h units.
+  struct RowPlace {
+    Box text, bar;
+  };
+  [[nodiscard]] std::vector<RowPlace> row_places(double w, double h) const;
   [[nodiscard]] const std::string& heading() const { return heading_; }
 
  private:

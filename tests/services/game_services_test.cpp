@@ -149,6 +149,28 @@ TEST_F(LocalGameServicesTest, TheAchievementsScreenListsProgressAndCloses) {
   EXPECT_EQ(boards.rows()[0].value, "No score yet");
 }
 
+TEST(LocalGameServicesBars, ALeaderboardsBarMeasuresTheBestScoreAgainstItsFullMark) {
+  ServicesConfig config = test::test_config();
+  for (ServiceEntry& e : config.leaderboards) e.full = 1600;
+  config.leaderboards[0].full = 0;  // a board without a full mark shows no bar
+  test::ServicesGame g(OsKind::Other, AdBackend::Scripted, config);
+  auto& s = g.game().get<LocalGameServices>();
+  g.start();
+  s.post_score(service_id::lb_coins, 500);
+  s.post_score(service_id::world_leaderboard(1), 0);
+  s.post_score(service_id::world_leaderboard(2), 800);
+  s.post_score(service_id::world_leaderboard(3), 5000);
+  s.show_leaderboards();
+  g.frames(1);
+  const auto& boards = static_cast<const ServicesScreenPanel&>(*g.modals().front());
+  EXPECT_EQ(boards.rows()[0].progress, 0);
+  EXPECT_EQ(boards.rows()[1].value, "Best: 0");
+  EXPECT_EQ(boards.rows()[1].progress, 0);
+  EXPECT_DOUBLE_EQ(boards.rows()[2].progress, 0.5);
+  EXPECT_EQ(boards.rows()[3].progress, 1);
+  EXPECT_EQ(boards.rows()[4].progress, 0);  // no score yet
+}
+
 // --- the posts the game makes, read from the save ---
 
 class Recorder final : public GameServices {
