@@ -47,7 +47,7 @@ void register_thrower_types(TypeRegistry& types) {
   types.add<MoleAttack>("MoleAttack", std::nullopt, std::nullopt, "mole_attack");
   types.add<MoleDig>("MoleDig", std::nullopt, std::nullopt, "mole_dig");
 
-  types.add<Pet>("Pet", std::nullopt, std::nullopt, "yeti_idle");
+  types.add<Pet>("Pet", Kind::Companion, std::nullopt, "yeti_idle");
 }
 
 }  // namespace hopland

@@ -39,6 +39,13 @@ void slide(Instance& self, double probe, double fall) {
     self.gravity = fall;
   }
 }
+
+// Whether a wall stands in the way `dx` across: terrain beside the box, not
+// the ground it rests on, and never a plank, which blocks nobody sideways.
+bool wall_ahead(const Instance& self, double dx) {
+  const Room& r = self.room();
+  return r.overlaps(self, Kind::Solid, dx, -1) && !r.overlaps(self, Kind::OneWay, dx, -1);
+}
 }  // namespace
 
 // --- candy -------------------------------------------------------------------
@@ -76,12 +83,24 @@ void CandyExplosion::create() {
 
 void ExtraLife::create() {
   frame_speed = 0;
+  heading = 1;
   speed_x = PowerUp::kSlide;
   ensure_box(*this, {6, 8, 58, 64});
   contact_kinds = bit(Kind::Player);
 }
 
-void ExtraLife::step() { slide(*this, kGroundProbe, PowerUp::kFall); }
+void ExtraLife::step() {
+  slide(*this, kGroundProbe, PowerUp::kFall);
+  // A life that landed fast has sunk into the ground: it stands on it.
+  for (int i = 0; i < kMaxLift && gravity == 0 && speed_y == 0 &&
+                  room().overlaps(*this, Kind::Solid) && !room().overlaps(*this, Kind::OneWay);
+       ++i)
+    y -= 1;
+  // It turns back at a wall rather than slide into the rock (and out into a
+  // pit or a shaft beyond it).
+  if (wall_ahead(*this, heading * kSlide)) heading = -heading;
+  speed_x = heading * kSlide;
+}
 
 void ExtraLife::contact(Instance& other) {
   if (!as_player(other)) return;

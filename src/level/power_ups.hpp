@@ -22,10 +22,14 @@ class CandyExplosion final : public Instance {
   void animation_end() override { remove(); }
 };
 
-// One more life; slides like the candy but stands on ground a little below it.
+// One more life; slides like the candy but stands on ground a little below
+// it, and turns back where a wall stands in its way.
 class ExtraLife final : public Instance {
  public:
   static constexpr double kGroundProbe = 5;
+  static constexpr double kSlide = PowerUp::kSlide;
+  static constexpr int kMaxLift = 32;  // how deep a landing can have sunk it
+  double heading = 1;                  // 1 right, -1 left
   void create() override;
   void step() override;
   void contact(Instance& other) override;

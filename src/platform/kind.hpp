@@ -41,6 +41,8 @@ enum class Kind : std::uint8_t {
   // place in it: fades, room changes, the backdrop and the shader markers,
   // open dialogs. The activity window never switches it off.
   Screen,
+  // The pet that follows the player: it keeps up wherever it lags.
+  Companion,
   Count
 };
 static_assert(static_cast<int>(Kind::Count) <= 64);

@@ -8,6 +8,15 @@
 
 namespace hopland {
 
+double View::laid_out_left(double room_width) const {
+  if (w == laid_out_w) return x;
+  // The followed point stands at follow_at_x of either width; clamped to
+  // the room, the narrower view's clamp never binds where the wider one's
+  // does not.
+  const double followed = x + w * follow_at_x;
+  return std::clamp(followed - laid_out_w * follow_at_x, 0.0, std::max(0.0, room_width - laid_out_w));
+}
+
 Room::Room(Game& game, const RoomLayout& layout)
     : game_(&game),
       name_(layout.name),
@@ -21,6 +30,7 @@ Room::Room(Game& game, const RoomLayout& layout)
   view.x = layout.view.x;
   view.y = layout.view.y;
   view.w = layout.view.w;
+  view.laid_out_w = layout.view.w;
   view.h = layout.view.h;
   view.port_w = layout.view.port_w;
   view.port_h = layout.view.port_h;

@@ -16,6 +16,9 @@ class Game;
 // The view: which part of the room is shown, and at what size on the display.
 struct View {
   double x = 0, y = 0, w = 640, h = 360;
+  // The width the room was laid out for; fitted to a phone, the view shows
+  // less of the room (w changes) while this stays.
+  double laid_out_w = 640;
   int port_w = 1280, port_h = 720;
   TypeId follow = -1;  // the view keeps the first active instance of this type in sight
   // Where the followed instance stands in the view, as fractions of its
@@ -25,6 +28,10 @@ struct View {
   // phone display set-up then leaves it as it is.
   bool fitted = false;
   [[nodiscard]] Box box() const { return {x, y, x + w, y + h}; }
+  // Where the left edge would stand, following the same instance, had the
+  // view its laid-out width: what lives near the followed instance does not
+  // depend on the display's shape.
+  [[nodiscard]] double laid_out_left(double room_width) const;
 };
 
 // The live room: its instances, their grid, the view and the frame phases.

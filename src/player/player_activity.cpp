@@ -2,8 +2,11 @@
 // is alive. A few kinds must act wherever they are: the pause icon and the
 // on-screen controls, the bouncing used blocks, the piranhas (whose presence
 // changes how stomping works), the turnaround markers that moving platforms
-// steer by, and whatever covers the whole screen (a fade stopped half-way
-// would leave the level dark).
+// steer by, whatever covers the whole screen (a fade stopped half-way
+// would leave the level dark), and the pet, which would stand frozen where
+// it fell behind. The stretch is measured from the view the level was laid
+// out for, so a phone's closer view keeps the same objects alive at the
+// same moments and a level plays the same on every display.
 #include "core/game_state.hpp"
 #include "enemies/enemy_signals.hpp"
 #include "platform/room.hpp"
@@ -20,15 +23,15 @@ constexpr double kWindowWidth = 3000;
 // stay for good.
 constexpr double kWindowBelowRoom = 4000;
 constexpr double kReviveClearing = 1000;  // side of the square cleared round a revived player
-constexpr Kind kAlwaysOn[] = {Kind::Pause,   Kind::Controls,   Kind::EmptyBlock,
-                              Kind::Piranha, Kind::Turnaround, Kind::Screen};
+constexpr Kind kAlwaysOn[] = {Kind::Pause,      Kind::Controls, Kind::EmptyBlock, Kind::Piranha,
+                              Kind::Turnaround, Kind::Screen,   Kind::Companion};
 }  // namespace
 
 void Player::activity_window() {
   if (game_state().pausa != 0) return;
   Room& r = room();
   r.deactivate_all(this);
-  const double left = r.view.x - kWindowBehind;
+  const double left = r.view.laid_out_left(r.width) - kWindowBehind;
   r.activate_region(Box{left, -kWindowBehind, left + kWindowWidth, r.height + kWindowBelowRoom});
   for (Kind k : kAlwaysOn) r.activate_kind(k);
 }
