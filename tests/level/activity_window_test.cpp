@@ -59,6 +59,23 @@ TEST(ActivityWindow, ARoomChangeStartedFarFromItsPlaceStillHappens) {
   EXPECT_EQ(w.room().name(), "MenuRoom");
 }
 
+// The pet walks slower than the player runs; left behind the stretch of
+// the level that is kept alive, it still comes after the player.
+TEST(ActivityWindow, APetLeftFarBehindStillFollows) {
+  LevelWorld w;
+  RoomLayout l = layout(12000, 1200, {ground(1000, 0, 12000), place("Player", 5000, 1000),
+                                      place("Pet", 300, 1000)});
+  l.name = "Tutorial1";
+  l.view.y = 480;
+  l.view.w = 1280;
+  l.view.h = 720;
+  l.view.follow = "Player";
+  ASSERT_TRUE(w.game().start_layout(l));
+  Instance& pet = test::existing(w.first("Pet"));
+  w.frames(120);
+  EXPECT_GT(pet.x, 300 + 60 * 4) << "it walked after the player";
+}
+
 // What falls out of the room removes itself some way below it; the window
 // keeps it switched on until then.
 class FallsOut : public ::testing::TestWithParam<const char*> {};

@@ -214,6 +214,28 @@ TEST_F(Pickups, ExtraLifeSlidesAndStandsOnGroundJustBelow) {
   EXPECT_NEAR(life.y + 64, kGround, 6);
 }
 
+// A wall across its way turns a sliding extra life back: it never passes
+// into the rock (and out over the pit beyond it), whether it started on the
+// ground or landed hard from high up, sunk into the ground it landed on.
+class ExtraLifeAtAWall : public Pickups, public ::testing::WithParamInterface<double> {};
+
+TEST_P(ExtraLifeAtAWall, TurnsBackAndStaysOnItsGround) {
+  constexpr double kWallX = 900;
+  world.start({ground(kGround, 0, kWallX + 64), place("Solid", kWallX, kGround - 300, 64, 300),
+               place("ExtraLife", 600, kGround - 64 - GetParam())});
+  Instance& life = test::existing(world.first("ExtraLife"));
+  double rightmost = life.x;
+  for (int f = 0; f < 150; ++f) {
+    world.frames(1);
+    rightmost = std::max(rightmost, life.x);
+  }
+  EXPECT_LT(rightmost + 58, kWallX + 4) << "its box never went into the wall";
+  EXPECT_LT(life.x, 600) << "it slid back the way it came";
+  EXPECT_NEAR(life.y + 64, kGround, 5) << "on its ground, not in it";
+}
+
+INSTANTIATE_TEST_SUITE_P(Drops, ExtraLifeAtAWall, ::testing::Values(0.0, 400.0));
+
 struct ShotLook {
   double bullet;
   const char* sprite;

@@ -216,8 +216,11 @@ INSTANTIATE_TEST_SUITE_P(Levels, LevelBuild, ::testing::ValuesIn(level_rows()), 
 
 class LevelReplay : public ::testing::TestWithParam<LevelRow> {};
 
-TEST_P(LevelReplay, RecordedSessionReachesTheGoalAlive) {
-  expect_replay_reaches_goal(GetParam().room, GetParam().frames);
+// The same session holds on a phone: the level plays the same whatever the
+// display shows of it.
+TEST_P(LevelReplay, RecordedSessionReachesTheGoalAliveOnEveryDisplay) {
+  for (const SessionDisplay& display : {kDesktop, kPhone})
+    expect_replay_reaches_goal(GetParam().room, GetParam().frames, display);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelReplay, ::testing::ValuesIn(level_rows()), name_of);

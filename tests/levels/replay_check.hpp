@@ -1,6 +1,7 @@
 #pragma once
 // The check every laid-out level shares: its recorded session, run by the
-// game's own headless runner, ends at the goal with the player alive.
+// game's own headless runner on the desktop's view and on a phone's, ends at
+// the goal with the player alive.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -8,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 
 #include "support/test_paths.hpp"
@@ -24,19 +26,63 @@ inline nlohmann::json last_dump(const std::filesystem::path& dump) {
   return last.empty() ? nlohmann::json::object() : nlohmann::json::parse(last);
 }
 
-inline void expect_replay_reaches_goal(const std::string& room, long frames) {
+// The display a session is played on: the desktop's window, or a phone held
+// sideways, where the view is the phone's closer one and a finger's place is
+// in that view's screen units.
+struct SessionDisplay {
+  const char* name;
+  const char* args;         // the runner's options for it
+  double screen_w, screen_h;  // the screen layer, which pointer lines are in
+};
+inline constexpr SessionDisplay kDesktop{"desktop", "", 1280, 720};
+inline constexpr SessionDisplay kPhone{"phone", " --os android --display 2400x1080", 640, 288};
+
+// The session as it is played on the display: its pointer lines, written
+// for the desktop's screen, moved to the same place on the display's (a
+// tap in the middle of the screen stays in the middle).
+inline std::filesystem::path session_for(const std::filesystem::path& session,
+                                         const SessionDisplay& display,
+                                         const std::filesystem::path& dir) {
+  if (display.screen_w == kDesktop.screen_w) return session;
+  std::ifstream in(session);
+  const auto out_path = dir / "session.txt";
+  std::ofstream out(out_path);
+  std::string line;
+  while (std::getline(in, line)) {
+    std::istringstream words(line);
+    std::string frame, what;
+    double x = 0, y = 0;
+    if (words >> frame >> what && what == "pointer" && words >> x >> y) {
+      std::string rest;
+      std::getline(words, rest);
+      out << frame << " pointer " << x * display.screen_w / kDesktop.screen_w << ' '
+          << y * display.screen_h / kDesktop.screen_h << rest << '\n';
+    } else {
+      out << line << '\n';
+    }
+  }
+  return out_path;
+}
+
+// Plays a recorded session of the room from a fresh save and returns the
+// last frame's dump (every instance when `only` is empty).
+inline nlohmann::json play_session(const std::string& room, const std::filesystem::path& session,
+                                   long frames, const SessionDisplay& display,
+                                   const std::string& extra = "") {
   const auto dir = fresh_temp_dir("hopland-levels-" + room + "-");
-  std::filesystem::create_directories(dir);
   const auto dump = dir / "end.json";
   const std::string cmd = "'" + game_exe().string() + "' --headless --room " + room +
-                          " --frames " + std::to_string(frames) + " --save-dir '" +
+                          " --frames " + std::to_string(frames) + display.args + " --save-dir '" +
                           (dir / "save").string() + "' --input '" +
-                          fixture("levels/replays/" + room + ".txt").string() + "' --dump '" +
-                          dump.string() + "'";
-  ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
-  const auto end = last_dump(dump);
+                          session_for(session, display, dir).string() + "' --dump '" +
+                          dump.string() + "'" + extra;
+  EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
+  auto end = last_dump(dump);
   std::filesystem::remove_all(dir);
+  return end;
+}
 
+inline void expect_ends_alive_at_the_goal(const nlohmann::json& end, const std::string& room) {
   EXPECT_EQ(end["room"], room) << "still in the level (the result panel opens over it)";
   EXPECT_TRUE(end["errors"].empty());
   const nlohmann::json* player = nullptr;
@@ -53,6 +99,13 @@ inline void expect_replay_reaches_goal(const std::string& room, long frames) {
   const double px = (*player)["x"], gx = (*goal)["x"];
   EXPECT_GT(px, gx) << "at the goal's pole";
   EXPECT_LT(px, gx + 200);
+}
+
+inline void expect_replay_reaches_goal(const std::string& room, long frames,
+                                       const SessionDisplay& display = kDesktop) {
+  SCOPED_TRACE(display.name);
+  expect_ends_alive_at_the_goal(
+      play_session(room, fixture("levels/replays/" + room + ".txt"), frames, display), room);
 }
 
 }  // namespace hopland::test
