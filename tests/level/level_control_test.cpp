@@ -62,9 +62,10 @@ TEST_F(Control, FreshInstallShowsHighscoreScoreAndCoinsAtZero) {
     double x;
     HAlign align;
   };
+  // the side texts stand beside their icons, 26 units and a gap of 6
   const Expected expected[] = {{"Score:0", w / 2, HAlign::Center},
-                               {"Coins:0", w - corner, HAlign::Right},
-                               {"Highscore: 0", 20, HAlign::Left}};
+                               {"Coins:0", w - corner - 32, HAlign::Right},
+                               {"Highscore: 0", 20 + 32, HAlign::Left}};
   for (int i = 0; i < 3; ++i) {
     const DrawTextCmd& shadow = texts[static_cast<std::size_t>(2 * i)];
     const DrawTextCmd& text = texts[static_cast<std::size_t>(2 * i + 1)];
