@@ -24,6 +24,12 @@ void Mute::step() {
   }
 }
 
+void Mute::place(double at_x, double rest_y, double scale) {
+  x = at_x;
+  rest_y_ = rest_y;
+  xscale = yscale = scale;
+}
+
 void Mute::end_step() { y = smooth_approach(y, rest_y_, kEase); }
 
 }  // namespace hopland

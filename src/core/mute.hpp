@@ -16,6 +16,8 @@ class Mute final : public MuteToggle {
   void create() override;
   void step() override;
   void end_step() override;
+  // Where it rests and how large it is, when the panel it comes with says so.
+  void place(double at_x, double rest_y, double scale);
 
  private:
   double rest_y_ = 0;

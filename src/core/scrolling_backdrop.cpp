@@ -27,7 +27,9 @@ void ScrollingBackdrop::draw(Canvas& canvas) {
   const double s = cover && art.height > 0 && v.h > art.height ? v.h / art.height : 1;
   const double w = art.width * s;
   const double x0 = std::round(v.x * 0.95);
-  const double y0 = v.y;
+  // A view shorter than the picture (a long phone's) shows its middle band,
+  // where the hills meet the sky, rather than a strip of empty sky.
+  const double y0 = v.h < art.height * s ? v.y + (v.h - art.height * s) / 2 : v.y;
   // Copy n stands at x0 + n w for n = 0, 1, ... while n w <= the room's
   // width; only the copies that reach into the view are drawn (one more on
   // each side for the art's origin), so a wide room costs no more than a

@@ -6,6 +6,7 @@
 #include "core/level_numbers.hpp"
 #include "core/save_access.hpp"
 #include "core/save_keys.hpp"
+#include "level/pickup_effects.hpp"
 #include "services/ad_flags.hpp"
 #include "platform/room.hpp"
 
@@ -70,6 +71,11 @@ void LevelControl::read_best_score() {
 }
 
 void LevelControl::step() {
+  if (!counted_) {
+    at_start_ = count_holdings(room());
+    counted_ = true;
+  }
+  if (game_state().pausa == 0 && dissapear == 0) play_frames_ += 1;
   if (fadein == 1) {
     create_if_registered(room(), "FadeIn", x, y);
     fadein = 0;
@@ -79,6 +85,18 @@ void LevelControl::step() {
   } else if (hud_alpha < 1) {
     hud_alpha = std::min(1.0, hud_alpha + kFadeInStep);
   }
+}
+
+// Every coin the level holds is worth the same to the counter.
+LevelFigures LevelControl::figures() const {
+  const LevelHoldings now = count_holdings(room());
+  LevelFigures f;
+  f.coins_total = at_start_.coins * kCoinsPerCoin;
+  f.coins_taken = std::max(0, at_start_.coins - now.coins) * kCoinsPerCoin;
+  f.stars_total = at_start_.stars;
+  f.stars_found = std::max(0, at_start_.stars - now.stars);
+  f.seconds = room().speed > 0 ? play_frames_ / room().speed : 0;
+  return f;
 }
 
 void LevelControl::countdown(int index) {

@@ -2,6 +2,7 @@
 #include <string>
 #include <string_view>
 
+#include "level/level_figures.hpp"
 #include "platform/instance.hpp"
 
 namespace hopland {
@@ -47,8 +48,13 @@ class LevelControl final : public Instance {
   [[nodiscard]] HudTexts hud_texts() const;
   // The display is shown in level rooms only.
   [[nodiscard]] bool shows_hud() const;
+  // The level's figures as they stand now.
+  [[nodiscard]] LevelFigures figures() const;
 
  private:
+  LevelHoldings at_start_;     // what the level held on its first frame
+  bool counted_ = false;
+  double play_frames_ = 0;     // frames played, pauses left out
   void restart_for_room();
   void read_best_score();
 };

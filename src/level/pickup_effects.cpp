@@ -9,7 +9,6 @@
 namespace hopland {
 
 namespace {
-constexpr double kCoinsPerCoin = 5;
 constexpr double kPointsPerCoin = 100;
 }  // namespace
 

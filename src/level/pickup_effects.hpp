@@ -6,6 +6,9 @@
 
 namespace hopland {
 
+// What one coin adds to the level's coins and to the wallet.
+inline constexpr double kCoinsPerCoin = 5;
+
 class Player;
 
 inline constexpr const char* kCoinSound = "sfx_coin";

@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "core/easing.hpp"
+#include "core/level_numbers.hpp"
+#include "core/mute.hpp"
+#include "level/level_control.hpp"
 #include "core/game_state.hpp"
 #include "core/save_access.hpp"
 #include "core/save_keys.hpp"
@@ -20,6 +23,7 @@
 namespace hopland {
 
 namespace {
+constexpr Color kInk{43, 29, 46};
 constexpr const char* kResumeSound = "sfx_coin";
 constexpr const char* kLeaveSound = "sfx_death";
 constexpr const char* kMenuRoom = "MenuRoom";
@@ -82,6 +86,16 @@ void PauseMenu::freeze() {
     if (Instance* b = r.find(id)) r.set_active(*b, true);
   for (Kind k : {Kind::Player, Kind::LevelControl, Kind::Controls}) r.activate_kind(k);
   create_if_registered(r, "Mute", x, y);
+  place_mute();
+}
+
+// The sound toggle stands left of the panel's header, clear of the corner
+// where a phone shows the player.
+void PauseMenu::place_mute() {
+  const double s = xscale;
+  for (Instance* inst : room().everything())
+    if (auto* m = dynamic_cast<Mute*>(inst); m && !m->removed())
+      m->place(x - kMuteGap * s, room().view.y + kMuteY * s, kMuteScale * s);
 }
 
 bool PauseMenu::open() const { return game_state().pausa == 1 && activate == 0; }
@@ -191,6 +205,7 @@ void PauseMenu::draw(Canvas& canvas) {
     canvas.sprite(sprite, 0, x, y, s, s);
   canvas.shadowed_text("font_large", "PAUSED", x + kPanelWidth / 2 * s, y + 118 * s, HAlign::Center,
                        VAlign::Middle, 1, s);
+  draw_figures(canvas);
   // The icon itself is switched off with the play field; its picture stays
   // where the icon stands.
   for (Instance* inst : r.everything())
@@ -199,6 +214,58 @@ void PauseMenu::draw(Canvas& canvas) {
                     icon->scale);
       break;
     }
+}
+
+// Mm:ss of play.
+static std::string play_time(double seconds) {
+  const long total = static_cast<long>(seconds);
+  const long sec = total % 60;
+  return std::to_string(total / 60) + ":" + (sec < 10 ? "0" : "") + std::to_string(sec);
+}
+
+static std::string whole_number(double v) { return std::to_string(static_cast<long long>(v)); }
+
+// The level's figures on a card right of the panel.
+void PauseMenu::draw_figures(Canvas& canvas) const {
+  const auto* control = room().first_of<LevelControl>();
+  if (!control) return;
+  const LevelFigures f = control->figures();
+  const double s = xscale;
+  const double left = x + (kPanelWidth + kFiguresGap) * s, top = y + kFiguresTop * s;
+  const SpriteId card = sprites().id("figures_card");
+  if (card != kNoSprite) {
+    canvas.sprite(card, 0, left, top, s, s);
+  } else {
+    canvas.rect({left, top, left + kFiguresSize * s, top + kFiguresSize * s}, Color{255, 244, 220});
+    canvas.rect({left, top, left + kFiguresSize * s, top + kFiguresSize * s}, kInk, 1, true);
+  }
+  const double mid = left + kFiguresSize / 2 * s;
+  const auto number = level_number_of_room(room().name());
+  const std::string title = number ? (*number <= 5 ? "TUTORIAL " + std::to_string(*number)
+                                                   : "LEVEL " + std::to_string(*number - 5))
+                                   : "LEVEL";
+  canvas.shadowed_text("font_cookies", title, mid, top + 30 * s, HAlign::Center, VAlign::Middle, 1,
+                       1.1 * s, kWhite, kInk);
+  struct Line {
+    const char* icon;
+    double art, origin;
+    std::string text;
+  };
+  const Line lines[] = {
+      {"coin", 64, 0, whole_number(f.coins_taken) + " / " + whole_number(f.coins_total)},
+      {"star_full", 100, 50, std::to_string(f.stars_found) + " / " + std::to_string(f.stars_total)},
+      {"pause_clock", 64, 32, play_time(f.seconds)}};
+  for (int i = 0; i < 3; ++i) {
+    const double cy = top + (100 + 64 * i) * s;
+    const Line& l = lines[i];
+    if (const SpriteId id = sprites().id(l.icon); id != kNoSprite) {
+      const double k = 44 * s / l.art;
+      const double at = left + 36 * s;
+      canvas.sprite(id, 0, at + l.origin * k, cy - 22 * s + l.origin * k, k, k);
+    }
+    canvas.text("font_main", l.text, left + 96 * s, cy, HAlign::Left, VAlign::Middle, kInk, 1,
+                1.2 * s);
+  }
 }
 
 // On the screen layer, so the message shows over the buttons it crosses.

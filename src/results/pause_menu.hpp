@@ -37,6 +37,10 @@ class PauseMenu final : public Instance {
   // no button.
   static constexpr double kMessageX = 212, kMessageY = 110;
   static constexpr double kMessageHalfWidth = 190, kMessageHalfHeight = 34;
+  // The level's figures stand on a card right of the panel, the sound toggle
+  // left of its header (all on the reference screen).
+  static constexpr double kFiguresGap = 28, kFiguresTop = 190, kFiguresSize = 300;
+  static constexpr double kMuteGap = 84, kMuteY = 118, kMuteScale = 1.1;
   static constexpr const char* kRestartToChange = "RESTART THE LEVEL TO CHANGE THEM";
 
   // An action zone, relative to the panel's top-left corner.
@@ -82,6 +86,8 @@ class PauseMenu final : public Instance {
   void resume_step();
   void place_buttons();
   void leave();
+  void place_mute();
+  void draw_figures(Canvas& canvas) const;
 
   std::array<InstanceId, 4> buttons_{};
 };

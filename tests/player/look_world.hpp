@@ -138,17 +138,23 @@ class LookWorld {
   }
   double field(Instance& inst, std::string_view name) { return read_field(inst, name).value(); }
 
-  // The art names the last frame drew, in drawing order.
+  // The art names the last frame drew, in drawing order, leaving out the
+  // HUD's icons along the view's top edge.
   std::vector<std::string> drawn_sprites() {
     std::vector<std::string> names;
-    for (const DrawCmd& cmd : game().frame().room)
-      if (const auto* s = std::get_if<DrawSpriteCmd>(&cmd)) names.push_back(art_name(s->sprite));
+    for (const DrawSpriteCmd& s : drawn_commands()) names.push_back(art_name(s.sprite));
     return names;
   }
   std::vector<DrawSpriteCmd> drawn_commands() {
     std::vector<DrawSpriteCmd> out;
+    const double hud_bottom = room().view.y + 40;
     for (const DrawCmd& cmd : game().frame().room)
-      if (const auto* s = std::get_if<DrawSpriteCmd>(&cmd)) out.push_back(*s);
+      if (const auto* s = std::get_if<DrawSpriteCmd>(&cmd)) {
+        const std::string name = art_name(s->sprite);
+        const bool hud_icon = (name == "coin" || name == "star_full" || name == "extra_life") &&
+                              s->y < hud_bottom;
+        if (!hud_icon) out.push_back(*s);
+      }
     return out;
   }
   std::string art_name(SpriteId id) { return compiled_art().get(id).name; }

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "controls/controls_world.hpp"
+#include "level/level_control.hpp"
 
 namespace hopland::test {
 namespace {
@@ -294,6 +295,29 @@ TEST(PauseMenuLayout, TheControlsMessageCoversNoButtonAndStaysOnThePanel) {
     const bool apart = bottom <= z.top || top >= z.bottom || right <= z.left || left >= z.right;
     EXPECT_TRUE(apart) << "the message crosses the zone at " << z.top;
   }
+}
+
+}  // namespace
+}  // namespace hopland::test
+
+namespace hopland::test {
+namespace {
+
+TEST_F(PauseMenuTest, ThePanelShowsTheLevelsFiguresAndTheSoundToggleStandsBesideIt) {
+  w.frames(57);  // one second of play before the pause
+  PauseMenu& m = pause();
+  const auto* control = w.room().first_of<LevelControl>();
+  ASSERT_NE(control, nullptr);
+  LevelFigures f = control->figures();
+  EXPECT_EQ(f.coins_total, 5) << "the fixture's one coin";
+  EXPECT_EQ(f.coins_taken, 0);
+  EXPECT_NEAR(f.seconds, 1.0, 2.0 / w.room().speed) << "the paused frames do not count";
+  w.first("Coin")->remove();
+  f = control->figures();
+  EXPECT_EQ(f.coins_taken, 5);
+
+  Instance& mute = test::existing(w.first("Mute"));
+  EXPECT_LT(mute.box().right, m.x) << "left of the panel";
 }
 
 }  // namespace

@@ -87,4 +87,14 @@ add("dialog_button", (180, 52), (90, 26),
     [write("dialog_button_main", button(180, 52, GREEN, GREEN_D, GREEN_L), 180, 52),
      write("dialog_button_other", button(180, 52, WHITE, WHITE_D, "#FFFFFF"), 180, 52)])
 
+# The pause menu's card of the level's figures, 300 × 300, and its clock.
+add("figures_card", (300, 300), (0, 0), [write("figures_card", card(300, 300, None), 300, 300)])
+clock = "\n".join([
+    f'<circle cx="32" cy="32" r="27" fill="{WHITE}" {st(4)}/>',
+    f'<path d="M32,32 m-20,6 a21,21 0 0 0 40,0" fill="none" stroke="{WHITE_D}" stroke-width="5"/>',
+    f'<path d="M32,14 V32 H45" fill="none" {st(5)}/>',
+    f'<circle cx="32" cy="32" r="3" fill="{OUT}"/>',
+])
+add("pause_clock", (64, 64), (32, 32), [write("pause_clock", clock, 64, 64)])
+
 (HERE / "sheet.json").write_text(json.dumps({"sprites": sprites}, indent=2) + "\n")

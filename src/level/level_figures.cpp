@@ -1,0 +1,22 @@
+#include "level/level_figures.hpp"
+
+#include "platform/game.hpp"
+#include "platform/room.hpp"
+
+namespace hopland {
+
+LevelHoldings count_holdings(const Room& room) {
+  const TypeRegistry& types = room.game().types();
+  const auto coin = types.find("Coin"), coin_block = types.find("CoinBlock");
+  const auto star = types.find("Star"), star_brick = types.find("StarBrick");
+  LevelHoldings h;
+  for (const Instance* inst : room.everything()) {
+    if (inst->removed()) continue;
+    const auto t = inst->type();
+    if (t == coin || t == coin_block) ++h.coins;
+    if (t == star || t == star_brick) ++h.stars;
+  }
+  return h;
+}
+
+}  // namespace hopland
