@@ -56,7 +56,8 @@ void ShopChange::draw(Canvas& canvas) {
   frame = shop == 0 ? 0 : 1;
   draw_button(canvas);
   const double s = std::abs(xscale);
-  shop_text(canvas, kMainFont, kChangeLabels[shop == 0 ? 0 : 1], x + 40 * s, y, 0.8 * s);
+  // the label stands right of the button's hat or star, clear of it
+  shop_text(canvas, kMainFont, kChangeLabels[shop == 0 ? 0 : 1], x + 50 * s, y, 0.64 * s);
 }
 
 void ShopChange::fields(FieldVisitor& v) {

@@ -1,5 +1,7 @@
 #include "shop/skill_upgrade.hpp"
 
+#include <utility>
+
 #include <cmath>
 
 #include "core/save_access.hpp"
@@ -17,6 +19,13 @@ namespace {
 // The star frames of the shop sheet's star: empty, half, full.
 constexpr int kStarFull = 2;
 constexpr double kPriceScale = 0.5;
+// The price's heavy digits fill the star; the ring around them is plum.
+constexpr double kPriceFontRatio = 1.1;
+constexpr double kPriceRing = 2.5;
+constexpr Color kPriceRingColour{43, 29, 46};
+// The skill's name at this share of the shop's text size fits the list
+// panel beside its first star, "JUMP" too.
+constexpr double kNameScale = 0.74;
 constexpr double kSlotScale = 0.8;
 }  // namespace
 
@@ -63,11 +72,17 @@ void Upgrade::draw(Canvas& canvas) {
   const double sx = x + kStarDx;
   const SpriteId star = sprites().id("shop_star");
   if (star != kNoSprite) canvas.sprite(star, kStarFull, sx, y, 1, 1, 0, kWhite, alpha);
-  // white over a dark grey copy 2 units lower
-  const double s = kPriceScale * kShopTextScale;
+  // white in the heavy numbers font, ringed in plum so it reads on the
+  // yellow star, over a dark grey copy 2 units lower
+  const double s = kPriceScale * kShopTextScale * kPriceFontRatio;
   const std::string p = whole_number(price);
-  canvas.text(kMainFont, p, sx, y + 2, HAlign::Center, VAlign::Middle, kShopShadow, alpha, s);
-  canvas.text(kMainFont, p, sx, y, HAlign::Center, VAlign::Middle, kWhite, alpha, s);
+  canvas.text(kNumbersFont, p, sx, y + 2 + kPriceRing, HAlign::Center, VAlign::Middle, kShopShadow,
+              alpha, s);
+  for (const auto& [dx, dy] :
+       {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}, {-1, -1}, {1, 1}, {-1, 1}, {1, -1}})
+    canvas.text(kNumbersFont, p, sx + dx * kPriceRing, y + dy * kPriceRing, HAlign::Center,
+                VAlign::Middle, kPriceRingColour, alpha, s);
+  canvas.text(kNumbersFont, p, sx, y, HAlign::Center, VAlign::Middle, kWhite, alpha, s);
 }
 
 void Upgrade::fields(FieldVisitor& v) {
@@ -84,7 +99,7 @@ void ShopUpgrade::step() { level = read_skill_level(*this, text); }
 void ShopUpgrade::draw(Canvas& canvas) {
   if (!page_shown(room(), ShopPage::Skills)) return;
   canvas.text(kMainFont, text, x, y, HAlign::Center, VAlign::Middle, kNameColour, alpha,
-              kShopTextScale);
+              kShopTextScale * kNameScale);
   const SpriteId star = sprites().id("shop_star");
   for (int i = 1; i <= 3; ++i) {
     const double sx = x + kSlotDx[i - 1];
