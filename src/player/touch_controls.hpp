@@ -106,12 +106,12 @@ class ButtonShoot final : public KeyButton {
   [[nodiscard]] Key key() const override { return Key::Z; }
 };
 
-// Layout 1's pad at 2.5 and half opacity: frame 1 while right is held,
+// Layout 1's pad at 2 and half opacity: frame 1 while right is held,
 // else frame 2 while left is held, else frame 0.
 class ControllerPad final : public Control {
  protected:
   [[nodiscard]] double rest_alpha() const override { return 0.5; }
-  [[nodiscard]] double ref_scale() const override { return 2.5; }
+  [[nodiscard]] double ref_scale() const override { return 2; }
   [[nodiscard]] int live_frame() const override;
 };
 

@@ -53,16 +53,18 @@ constexpr ScreenCorner kBR = ScreenCorner::BottomRight;
 // Layout 0 puts a big round button under each thumb; the areas are wider
 // than the pictures so a thumb that drifts still holds its key. Layout 1 is
 // a pad whose two halves are the arrows, and two keys whose areas are
-// exactly their pictures.
+// exactly their pictures. Layout 1 keeps below the line where a phone shows
+// the player's feet (72 % of the screen's height) and wholly on the screen:
+// the pad along the bottom left, B and A side by side at the bottom right.
 std::vector<ControlPlacement> control_layout(double controls) {
   if (controls == kClassicControls)
     return {
         {"ControllerPad",
-         {225, 500},
+         {196, 608},
          kBL,
-         {{Key::Left, 0, 400, 237.5, 227.5, kBL}, {Key::Right, 269.5, 400, 237.5, 227.5, kBL}}},
-        {"KeyA", {1020, 430}, kBR, {{Key::Space, 1020, 430, 200, 200, kBR}}},
-        {"KeyB", {830, 550}, kBR, {{Key::Z, 830, 550, 200, 200, kBR}}},
+         {{Key::Left, 16, 528, 196, 184, kBL}, {Key::Right, 228, 528, 196, 184, kBL}}},
+        {"KeyA", {1064, 512}, kBR, {{Key::Space, 1064, 512, 200, 200, kBR}}},
+        {"KeyB", {848, 512}, kBR, {{Key::Z, 848, 512, 200, 200, kBR}}},
     };
   return {
       {"ButtonLeft", {100, 620}, kBL, {{Key::Left, -50, 470, 295, 295, kBL}}},

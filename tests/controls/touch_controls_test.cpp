@@ -45,10 +45,10 @@ INSTANTIATE_TEST_SUITE_P(Table, ReferenceAreas,
                                            AreaCase{0, Key::Right, xywh(150, 470, 295, 295)},
                                            AreaCase{0, Key::Space, xywh(985, 470, 200, 295)},
                                            AreaCase{0, Key::Z, xywh(750, 470, 220, 295)},
-                                           AreaCase{1, Key::Left, xywh(0, 400, 237.5, 227.5)},
-                                           AreaCase{1, Key::Right, xywh(269.5, 400, 237.5, 227.5)},
-                                           AreaCase{1, Key::Space, xywh(1020, 430, 200, 200)},
-                                           AreaCase{1, Key::Z, xywh(830, 550, 200, 200)}));
+                                           AreaCase{1, Key::Left, xywh(16, 528, 196, 184)},
+                                           AreaCase{1, Key::Right, xywh(228, 528, 196, 184)},
+                                           AreaCase{1, Key::Space, xywh(1064, 512, 200, 200)},
+                                           AreaCase{1, Key::Z, xywh(848, 512, 200, 200)}));
 
 TEST(ControlsFrame, PauseAreaHugsTheTopRightCorner) {
   const ControlPlacement pause = pause_control();
@@ -96,7 +96,7 @@ TEST(ControlsFrame, SmallScreenScalesEverythingDown) {
   // A tall screen: the bottom rows go down with the bottom edge.
   const ControlsFrame tall = ControlsFrame::of_size(1280, 960);
   const auto layout = control_layout(1);
-  EXPECT_DOUBLE_EQ(tall.place(layout[0].ref, layout[0].corner).y, 500 + 240);
+  EXPECT_DOUBLE_EQ(tall.place(layout[0].ref, layout[0].corner).y, 608 + 240);
 }
 
 // --- what each layout puts up ---------------------------------------------
@@ -133,7 +133,7 @@ TEST(TouchControls, ClassicLayoutFromTheSave) {
   EXPECT_EQ(w.count("ButtonLeft"), 0);
   auto* pad = dynamic_cast<ScreenControl*>(w.first("ControllerPad"));
   ASSERT_NE(pad, nullptr);
-  EXPECT_EQ(std::pair(pad->sx, pad->sy), std::pair(225.0, 500.0));
+  EXPECT_EQ(std::pair(pad->sx, pad->sy), std::pair(196.0, 608.0));
   EXPECT_DOUBLE_EQ(pad->alpha, 0.5);
 }
 
@@ -170,9 +170,9 @@ INSTANTIATE_TEST_SUITE_P(
                       TouchCase{0, 205, 600, {Key::Right}}, TouchCase{0, 240, 500, {Key::Right}},
                       TouchCase{0, 1100, 600, {Key::Space}}, TouchCase{0, 800, 600, {Key::Z}},
                       TouchCase{0, 1180, 100, {Key::P}}, TouchCase{0, 640, 300, {}},
-                      TouchCase{1, 100, 500, {Key::Left}}, TouchCase{1, 400, 500, {Key::Right}},
-                      TouchCase{1, 250, 500, {}},  // the pad's middle holds nothing
-                      TouchCase{1, 1100, 500, {Key::Space}}, TouchCase{1, 900, 700, {Key::Z}},
+                      TouchCase{1, 100, 600, {Key::Left}}, TouchCase{1, 400, 600, {Key::Right}},
+                      TouchCase{1, 220, 600, {}},  // the pad's middle holds nothing
+                      TouchCase{1, 1100, 600, {Key::Space}}, TouchCase{1, 900, 700, {Key::Z}},
                       TouchCase{1, 1180, 100, {Key::P}}));
 
 // --- the player on the areas ----------------------------------------------
@@ -204,7 +204,7 @@ class ThrowArea : public ::testing::TestWithParam<double> {};
 
 TEST_P(ThrowArea, HeldRunsAtOnePointThreeTimesTheSpeed) {
   const double controls = GetParam();
-  const double right_x = controls == 0 ? 400 : 400, right_y = controls == 0 ? 700 : 500;
+  const double right_x = controls == 0 ? 400 : 400, right_y = controls == 0 ? 700 : 600;
   const double throw_x = controls == 0 ? 860 : 930, throw_y = controls == 0 ? 620 : 650;
   ControlsWorld walking, running;
   for (ControlsWorld* w : {&walking, &running}) {
@@ -235,17 +235,17 @@ TEST(TouchControls, LayoutChangeTakesEffectAtTheNextLevelStart) {
   w.frames(30);
   EXPECT_EQ(w.count("ButtonLeft"), 1);
   EXPECT_EQ(w.count("ControllerPad"), 0);
-  w.touch(1, 1100, 700);  // in the new layout's jump area only
+  w.touch(1, 1056, 700);  // in the new layout's jump area only, between B and A
   w.frames(1);
   EXPECT_TRUE(w.input().held(Key::Space));
-  w.lift(1, 1100, 700);
+  w.lift(1, 1056, 700);
   w.frames(1);
 
   w.restart();
   w.frames(1);
   EXPECT_EQ(w.count("ButtonLeft"), 0);
   EXPECT_EQ(w.count("ControllerPad"), 1);
-  w.touch(1, 1100, 700);
+  w.touch(1, 1056, 700);
   w.frames(1);
   EXPECT_FALSE(w.input().held(Key::Space)) << "the old room's areas are gone";
   EXPECT_FALSE(w.input().held(Key::Z));
@@ -351,11 +351,11 @@ TEST(TouchControls, ClassicPadAndKeysReact) {
     w.touch(5, 640, 300);  // a finger on the screen keeps the desktop's controls shown
     w.frames(1);
     const auto draws = w.screen_sprites();
-    const DrawSpriteCmd* pad = drawn_at(draws, 225, 500);
-    const DrawSpriteCmd* a = drawn_at(draws, 1020, 430);
+    const DrawSpriteCmd* pad = drawn_at(draws, 196, 608);
+    const DrawSpriteCmd* a = drawn_at(draws, 1064, 512);
     ASSERT_TRUE(pad && a);
     EXPECT_EQ(pad->frame, s.pad_frame);
-    EXPECT_DOUBLE_EQ(pad->xscale, 2.5);
+    EXPECT_DOUBLE_EQ(pad->xscale, 2);
     EXPECT_DOUBLE_EQ(a->alpha, s.a_alpha);
     EXPECT_DOUBLE_EQ(a->xscale, 2);
   }
