@@ -17,7 +17,7 @@ void FadeIn::end_step() {
 }
 
 void FadeIn::draw(Canvas& canvas) {
-  draw_black_cover(canvas, Box{0, 0, room().width, room().height}, alpha);
+  draw_black_cover(canvas, whole_scene(room()), alpha);
 }
 
 }  // namespace hopland

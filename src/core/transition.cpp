@@ -22,7 +22,7 @@ void Transition::end_step() {
 }
 
 void Transition::draw(Canvas& canvas) {
-  draw_black_cover(canvas, Box{0, 0, room().width, room().height}, alpha);
+  draw_black_cover(canvas, whole_scene(room()), alpha);
 }
 
 }  // namespace hopland

@@ -6,6 +6,7 @@
 #include "core/save_access.hpp"
 #include "core/save_keys.hpp"
 #include "frontend/button_focus.hpp"
+#include "frontend/menu_title.hpp"
 #include "platform/room.hpp"
 #include "services/ad_service.hpp"
 
@@ -62,6 +63,10 @@ void ConsentDialog::create() {
   x = room().width / 2;
   y = -height() / 2;
   target_y = room().height / 2;
+  // The room stands still behind the question: the menu's entrance ends now,
+  // so the still picture shows it at rest with all its buttons.
+  for (Instance* inst : room().everything())
+    if (auto* title = dynamic_cast<Title*>(inst); title && !title->removed()) title->settle();
 }
 
 // The room goes on for the one frame in which the dialog takes its picture

@@ -44,6 +44,11 @@ void Title::end_step() {
   v.y = ease_onto(v.y, view_rest_y, kViewEase, kSnap);
 }
 
+void Title::settle() {
+  y = target_y;
+  room().view.y = view_rest_y;
+}
+
 void Title::animation_end() {
   frame = 0;
   frame_speed = 0;

@@ -26,6 +26,8 @@ class Title final : public Instance {
   void end_step() override;
   void animation_end() override;
   void countdown(int index) override;
+  // Ends the entrance at once: the title on its place, the camera at rest.
+  void settle();
   void fields(FieldVisitor& v) override {
     v.field("target_y", target_y);
     v.field("view_rest_y", view_rest_y);

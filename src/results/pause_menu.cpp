@@ -11,6 +11,7 @@
 #include "core/save_access.hpp"
 #include "core/save_keys.hpp"
 #include "core/save_upkeep.hpp"
+#include "core/screen_fade.hpp"
 #include "platform/audio.hpp"
 #include "platform/room.hpp"
 #include "player/optional_types.hpp"
@@ -195,9 +196,7 @@ void PauseMenu::quit_to_menu() {
 void PauseMenu::draw(Canvas& canvas) {
   const Room& r = room();
   const View& v = r.view;
-  const Box whole{std::min(0.0, v.x), std::min(0.0, v.y), std::max(r.width, v.x + v.w),
-                  std::max(r.height, v.y + v.h)};
-  canvas.rect(whole, kBlack, alpha2);
+  canvas.rect(whole_scene(r), kBlack, alpha2);
   const double s = xscale;
   if (sprite == kNoSprite)
     canvas.rect(Box{x, y, x + kPanelWidth * s, y + kPanelHeight * s}, kWhite, 0.9);

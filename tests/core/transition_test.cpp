@@ -78,6 +78,21 @@ TEST_F(TransitionTest, DrawsBlackOverTheWholeRoomInFrontOfEverything) {
   EXPECT_EQ(cover->box.bottom, 1000);
 }
 
+// The menu's camera starts a view above the room: the sky it shows there
+// fades in with the rest.
+TEST(FadeIn, CoversWhatTheViewShowsAboveTheRoom) {
+  ShellGame g;
+  g.start(test::named_layout("Room", 640, 360, {}));
+  g.room().view.y = -360;
+  g.room().create<FadeIn>(0, 0);
+  g.frames(1);
+  const auto* cover = std::get_if<DrawRectCmd>(&g.game().frame().room.back());
+  ASSERT_NE(cover, nullptr);
+  EXPECT_EQ(cover->box.top, -360);
+  EXPECT_EQ(cover->box.bottom, 360);
+  EXPECT_EQ(cover->box.right, 640);
+}
+
 struct FadeRow {
   int speed;
   int frames_to_clear;
