@@ -16,6 +16,7 @@
 #include "player/register_player_shot_types.hpp"
 #include "player/register_player_types.hpp"
 #include "player/touch_controls_types.hpp"
+#include "roles/roles.hpp"
 #include "results/pause_types.hpp"
 #include "results/register_results_types.hpp"
 #include "shop/register_shop_types.hpp"
@@ -23,6 +24,7 @@
 namespace hopland {
 
 void register_all_types(TypeRegistry& types) {
+  require_roles(types);
   register_runtime_types(types);
   register_services_types(types);
   register_core_types(types);

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/room.hpp"
-#include "player/optional_types.hpp"
+#include "platform/optional_types.hpp"
 
 namespace hopland {
 

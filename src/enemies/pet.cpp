@@ -2,7 +2,8 @@
 
 #include "platform/audio.hpp"
 #include "platform/room.hpp"
-#include "player/named_fields.hpp"
+#include "roles/enemy.hpp"
+#include "roles/steered.hpp"
 
 namespace hopland {
 
@@ -75,8 +76,8 @@ void Pet::follow(Instance& player) {
       contpatience = 0;
     }
   }
-  const bool want =
-      read_field(player, "grounded").value_or(1) == 0 && read_field(player, "vsp").value_or(0) < 0;
+  const Steered* steered = as_steered(player);
+  const bool want = steered && steered->rising();
 
   bumped_block();
   accelerate(walking);
@@ -119,7 +120,7 @@ void Pet::jump(bool want, Intent walking) {
 
 void Pet::contact(Instance& enemy) {
   // No points: the pet's knock-outs are its own.
-  write_field(enemy, "death", 1);
+  if (Enemy* e = as_enemy(enemy)) e->kill();
   if (a != 1) {
     // The frame runs on from where it was.
     const double f = frame;

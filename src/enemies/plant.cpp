@@ -2,10 +2,8 @@
 
 #include "core/game_state.hpp"
 #include "enemies/thrower.hpp"
-#include "platform/audio.hpp"
 #include "platform/room.hpp"
-#include "player/named_fields.hpp"
-#include "player/player.hpp"
+#include "roles/hurtable.hpp"
 
 namespace hopland {
 
@@ -123,22 +121,13 @@ void PlantAttack::contact(Instance& other) {
     game_state().score += kShotScore;
     return;
   }
-  // The same hit as from the player's own enemy contact rule.
-  Instance& player = other;
-  const bool damaged = read_field(player, "damaged").value_or(0) != 0;
-  const bool invincible = read_field(player, "invincible").value_or(0) != 0;
-  if (!damaged && !invincible) {
-    audio().play("sfx_damage", false);
-    write_field(player, "hp", read_field(player, "hp").value_or(0) - 1);
-    write_field(player, "shoot", 0);
-    write_field(player, "damaged", 1);
-    player.set_countdown(Player::kDamageCountdown, kHitImmunityFrames);
-  }
-  if (invincible && death != 1) {
+  Hurtable* player = as_hurtable(other);
+  if (!player) return;
+  player->take_hit();
+  if (player->is_invincible() && death != 1) {
     death = 1;
     game_state().score += kBiteBreakScore;
-    write_field(player, "vsp", read_field(player, "jumpsp").value_or(0) / 4);
-    write_field(player, "thrown", 1);
+    player->bounce(player->jump_speed() / 4);
   }
 }
 

@@ -29,7 +29,6 @@ class PlantIdle final : public Walker {
 class PlantAttack final : public Instance {
  public:
   static constexpr double kFrameSpeed = 0.3;
-  static constexpr int kHitImmunityFrames = 60;
 
   double hp = 5, death = 0, dir = -1;
 

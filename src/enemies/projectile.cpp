@@ -6,7 +6,7 @@
 #include "platform/game.hpp"
 #include "platform/random.hpp"
 #include "platform/room.hpp"
-#include "player/optional_types.hpp"
+#include "platform/optional_types.hpp"
 
 namespace hopland {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <string_view>
 
-#include "enemies/enemy.hpp"
+#include "roles/enemy.hpp"
 #include "platform/geometry.hpp"
 
 namespace hopland {

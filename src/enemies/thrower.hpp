@@ -2,7 +2,7 @@
 #include <span>
 #include <string_view>
 
-#include "enemies/enemy.hpp"
+#include "roles/enemy.hpp"
 #include "platform/geometry.hpp"
 
 namespace hopland {

@@ -9,8 +9,6 @@ namespace hopland {
 // still kill it.
 class Turtle final : public Walker {
  public:
-  static constexpr int kHitImmunityFrames = 60;
-
   using Walker::Walker;
   void create() override;
   void contact(Instance& other) override;

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "enemies/enemy.hpp"
+#include "roles/enemy.hpp"
 #include "enemies/walker_row.hpp"
 
 namespace hopland {
@@ -29,6 +29,7 @@ class Walker : public Enemy {
   void create() override;
   void step() override { walk(); }
   void fields(FieldVisitor& v) override;
+  [[nodiscard]] std::optional<bool> on_ground() const override { return grounded == 1; }
 
   [[nodiscard]] const WalkerRow& row() const { return *row_; }
   // The animation shown now (its sprite name), whether or not the art exists.

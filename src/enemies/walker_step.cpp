@@ -5,7 +5,7 @@
 
 #include "enemies/walker.hpp"
 #include "platform/room.hpp"
-#include "player/named_fields.hpp"
+#include "roles/strikable.hpp"
 
 namespace hopland {
 
@@ -72,7 +72,7 @@ void Walker::falling_wall_rule() {
 
 void Walker::bumped_block() {
   for (Instance* block : room().all_overlapping_box(box().moved(0, 1), Kind::Block, this)) {
-    if (read_field(*block, "breakbrick").value_or(0) == 1) {
+    if (const Strikable* s = as_strikable(*block); s && s->struck()) {
       vsp = kBlockPop;
       return;
     }
@@ -130,7 +130,7 @@ void Walker::ceiling() {
   if (vsp >= 0 || !room().overlaps(*this, Kind::Solid, 0, vsp)) return;
   // A head meets a block exactly as the player's does.
   if (Instance* block = room().overlapping(*this, Kind::Block, 0, vsp))
-    write_field(*block, "breakbrick", 1);
+    if (Strikable* s = as_strikable(*block)) s->strike();
   for (int i = steps_for(vsp); i > 0 && !room().overlaps(*this, Kind::Solid, 0, -1); --i) y -= 1;
   vsp = 0;
 }

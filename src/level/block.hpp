@@ -1,11 +1,12 @@
 #pragma once
 #include "platform/instance.hpp"
+#include "roles/strikable.hpp"
 
 namespace hopland {
 
 // A square the player strikes from below. The player's head bump sets
 // `breakbrick`; the block reacts in its own next update.
-class Block : public Instance {
+class Block : public Instance, public Strikable {
  public:
   static constexpr double kSize = 64;
 
@@ -17,6 +18,8 @@ class Block : public Instance {
     if (breakbrick == 1) react();
   }
   void fields(FieldVisitor& v) override;
+  void strike() override { breakbrick = 1; }
+  [[nodiscard]] bool struck() const override { return breakbrick == 1; }
 
  protected:
   virtual void react() = 0;

@@ -1,6 +1,6 @@
 #include "level/instadeath.hpp"
 
-#include "player/named_fields.hpp"
+#include "roles/hurtable.hpp"
 
 namespace hopland {
 
@@ -14,6 +14,8 @@ void Instadeath::create() {
   contact_kinds = bit(Kind::Player);
 }
 
-void Instadeath::contact(Instance& player) { write_field(player, "death", 1); }
+void Instadeath::contact(Instance& player) {
+  if (Hurtable* h = as_hurtable(player)) h->kill();
+}
 
 }  // namespace hopland

@@ -1,6 +1,6 @@
 #include "level/laser.hpp"
 
-#include "player/named_fields.hpp"
+#include "roles/hurtable.hpp"
 
 namespace hopland {
 
@@ -9,6 +9,8 @@ void LaserCrash::create() {
   contact_kinds = bit(Kind::Player);
 }
 
-void LaserCrash::contact(Instance& player) { write_field(player, "death", 1); }
+void LaserCrash::contact(Instance& player) {
+  if (Hurtable* h = as_hurtable(player)) h->kill();
+}
 
 }  // namespace hopland

@@ -7,8 +7,9 @@
 #include "core/save_access.hpp"
 #include "core/save_keys.hpp"
 #include "level/pickup_effects.hpp"
-#include "services/ad_flags.hpp"
+#include "platform/optional_types.hpp"
 #include "platform/room.hpp"
+#include "services/ad_flags.hpp"
 
 namespace hopland {
 
@@ -16,11 +17,6 @@ namespace {
 // The two rooms whose layouts place a LevelControl to ask the consent
 // question; they are also the only ones drawn through the full-screen buffer.
 bool asks_consent(std::string_view room) { return room == "MenuRoom" || room == "SettingsRoom"; }
-
-// Creates an object another part of the game provides, once it exists.
-void create_if_registered(Room& room, const std::string& type, double x, double y) {
-  if (room.game().types().find(type)) room.create(type, x, y);
-}
 }  // namespace
 
 void LevelControl::create() {

@@ -4,12 +4,9 @@
 
 #include "level/level_figures.hpp"
 #include "platform/instance.hpp"
+#include "roles/play_mode.hpp"
 
 namespace hopland {
-
-// Sent when a level ends (the goal, the player's death): the heads-up
-// display, the on-screen controls and the pause icon fade away.
-inline constexpr std::string_view kDisappear = "Disappear";
 
 // The per-room controller. In a level room it restores the run's lives,
 // score and coins for the mode being played, knows the room's best score,
@@ -17,7 +14,7 @@ inline constexpr std::string_view kDisappear = "Disappear";
 // it keeps the advertisement-ready flags up to date; in the main menu and
 // the settings screen it asks the advertising consent question shortly
 // after the room opens.
-class LevelControl final : public Instance {
+class LevelControl final : public Instance, public PlayMode {
  public:
   static constexpr int kConsentCountdown = 0;
   // Long enough for the menu's own fade-in to be under way before a dialog
@@ -40,6 +37,7 @@ class LevelControl final : public Instance {
   void notify(std::string_view what) override;
   void draw(Canvas& canvas) override;
   void fields(FieldVisitor& v) override;
+  [[nodiscard]] bool classic() const override { return easy == 0; }
 
   // The three texts of the display as they read now: centre, right, left.
   struct HudTexts {

@@ -5,7 +5,7 @@
 
 #include "platform/kind.hpp"
 #include "platform/room.hpp"
-#include "player/named_fields.hpp"
+#include "roles/enemy.hpp"
 
 namespace hopland {
 
@@ -106,8 +106,9 @@ std::vector<LevelFault> start_faults(Room& room, const RoomLayout& layout) {
       continue;
     }
     // A thrower never moves, so it has no ground test of its own.
-    const auto grounded = read_field(*e, "grounded");
-    const bool stands = grounded ? *grounded == 1 : room.overlaps(*e, Kind::Solid, 0, 1);
+    const Enemy* enemy = as_enemy(*e);
+    const auto grounded = enemy ? enemy->on_ground() : std::nullopt;
+    const bool stands = grounded ? *grounded : room.overlaps(*e, Kind::Solid, 0, 1);
     if (!stands) faults.push_back(fault_at(layout, *e, "stands over a pit at the start"));
   }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/instance.hpp"
+#include "roles/carrier.hpp"
 
 namespace hopland {
 
@@ -14,7 +15,7 @@ namespace hopland {
 // end of the last frame (flush under its feet, never risen into them) and
 // the `xmov`/`ymov` it reads is the move the platform makes in that frame,
 // also in the frame it turns.
-class MovingPlatform : public Instance {
+class MovingPlatform : public Instance, public Carrier {
  public:
   static constexpr double kScale = 0.3;
 
@@ -24,6 +25,7 @@ class MovingPlatform : public Instance {
   void begin_step() override;
   void step() override;
   void fields(FieldVisitor& v) override;
+  [[nodiscard]] Move carry_speed() const override { return {xmov, ymov}; }
 };
 
 // Starts moving right.

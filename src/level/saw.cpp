@@ -1,7 +1,8 @@
 #include "level/saw.hpp"
 
 #include "platform/room.hpp"
-#include "player/named_fields.hpp"
+#include "roles/enemy.hpp"
+#include "roles/hurtable.hpp"
 
 namespace hopland {
 
@@ -37,7 +38,8 @@ void MovingSaw::step() {
 
 void MovingSaw::contact(Instance& other) {
   // Enemies and the player both die on their own next update.
-  write_field(other, "death", 1);
+  if (Hurtable* h = as_hurtable(other)) h->kill();
+  if (Enemy* e = as_enemy(other)) e->kill();
 }
 
 void MovingSaw::fields(FieldVisitor& v) {

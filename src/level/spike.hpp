@@ -1,5 +1,5 @@
 #pragma once
-#include "enemies/enemy.hpp"
+#include "roles/enemy.hpp"
 
 namespace hopland {
 

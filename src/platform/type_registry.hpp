@@ -35,6 +35,12 @@ class TypeRegistry {
     by_cpp_type_[std::type_index(typeid(T))] = id;
     return id;
   }
+  // A rule every type of a kind (or of a kind below it) must meet: `fits`
+  // is asked about a sample the type's maker makes, for the types already
+  // registered and for each one added later. A type that breaks it is a
+  // fault of the program: std::logic_error names the type and `what` it
+  // must be.
+  void require(Kind kind, std::string what, std::function<bool(Instance&)> fits);
   // Another name that layouts may use for an existing type.
   void alias(const std::string& alias, const std::string& name);
 
@@ -47,6 +53,14 @@ class TypeRegistry {
   [[nodiscard]] int size() const { return static_cast<int>(types_.size()); }
 
  private:
+  struct Requirement {
+    Kind kind;
+    std::string what;
+    std::function<bool(Instance&)> fits;
+  };
+  void check(const TypeInfo& info, const Requirement& r) const;
+
+  std::vector<Requirement> requirements_;
   std::vector<TypeInfo> types_;
   std::map<std::string, TypeId> by_name_;
   std::map<std::type_index, TypeId> by_cpp_type_;

@@ -4,12 +4,11 @@
 #include "core/save_access.hpp"
 #include "core/save_indices.hpp"
 #include "core/save_keys.hpp"
-#include "enemies/enemy_signals.hpp"
 #include "platform/audio.hpp"
 #include "platform/room.hpp"
-#include "player/named_fields.hpp"
-#include "player/optional_types.hpp"
+#include "platform/optional_types.hpp"
 #include "player/throw_looks.hpp"
+#include "roles/enemy.hpp"
 
 namespace hopland {
 
@@ -48,7 +47,7 @@ void Fireball::countdown(int index) {
 
 void Fireball::contact(Instance& other) {
   if (other.is(Kind::Enemy)) {
-    enemy_shot_hit(other, bulletpower, x);
+    if (Enemy* enemy = as_enemy(other)) enemy->shot_hit(bulletpower, x);
     // every hit scores, whether it kills or not
     game_state().score += kHitPoints;
   }

@@ -5,6 +5,8 @@
 #include "platform/instance.hpp"
 #include "player/figure_drawing.hpp"
 #include "player/player_controls.hpp"
+#include "roles/hurtable.hpp"
+#include "roles/steered.hpp"
 
 namespace hopland {
 
@@ -13,7 +15,7 @@ namespace hopland {
 // platforms, stomps enemies, takes hits, throws, rides springs and moving
 // platforms and strikes blocks from below. It also keeps a phone's frame
 // rate up by switching off everything far from the camera.
-class Player final : public Instance {
+class Player final : public Instance, public Hurtable, public Steered {
  public:
   // Countdown slots. The activity window comes before the revive clean-up,
   // so that in the frame both fire the window has switched things on and off
@@ -62,6 +64,16 @@ class Player final : public Instance {
   void draw(Canvas& canvas) override;
   void fields(FieldVisitor& v) override;
 
+  // How enemies, hazards, the goal and the pet act on the player.
+  void take_hit() override;
+  void bounce(double up) override;
+  void kill() override { death = 1; }
+  [[nodiscard]] bool is_invincible() const override { return invincible != 0; }
+  [[nodiscard]] double jump_speed() const override { return jumpsp; }
+  void stop_control() override { stopcontrol = 1; }
+  [[nodiscard]] Power power() const override { return {hp, shoot}; }
+  [[nodiscard]] bool rising() const override { return grounded == 0 && vsp < 0; }
+
   enum class Pose { Idle, Run, Jump };
   [[nodiscard]] Pose pose() const { return pose_; }
 
@@ -82,7 +94,6 @@ class Player final : public Instance {
   void short_jump(const PlayerControls& c);
   void pop_from_block();
   void bump_head();
-  void strike_block(Instance& block);
   void land();
   void fall();
   void throw_shot(const PlayerControls& c);

@@ -8,9 +8,9 @@
 // out for, so a phone's closer view keeps the same objects alive at the
 // same moments and a level plays the same on every display.
 #include "core/game_state.hpp"
-#include "enemies/enemy_signals.hpp"
 #include "platform/room.hpp"
 #include "player/player.hpp"
+#include "roles/enemy.hpp"
 
 namespace hopland {
 

@@ -1,10 +1,13 @@
 // What the player does to the things it touches, and what they do to it:
 // enemies, springs, blocks struck from below and the platforms that carry it.
-// Those objects are reached only by their kind and their named fields.
+// Those objects are found by their kind and acted on through their roles.
 #include "core/game_state.hpp"
+#include "platform/audio.hpp"
 #include "platform/room.hpp"
-#include "player/named_fields.hpp"
 #include "player/player.hpp"
+#include "roles/carrier.hpp"
+#include "roles/enemy.hpp"
+#include "roles/strikable.hpp"
 
 namespace hopland {
 
@@ -16,6 +19,15 @@ constexpr double kBlockPop = -5;
 constexpr double kRideReachH = 15;
 // How close beside the player a horizontal platform may come in one move.
 constexpr double kPushReach = 16;
+
+double carry_x(Instance& platform) {
+  const Carrier* c = as_carrier(platform);
+  return c ? c->carry_speed().x : 0;
+}
+double carry_y(Instance& platform) {
+  const Carrier* c = as_carrier(platform);
+  return c ? c->carry_speed().y : 0;
+}
 }  // namespace
 
 void Player::contact_enemy() {
@@ -25,23 +37,31 @@ void Player::contact_enemy() {
   // A piranha anywhere in the room lets the player stomp even while rising,
   // so that its leap from the pipe can be met from above.
   if (enemy->y > y && (vsp > 0 || room().exists(Kind::Piranha))) {
-    write_field(*enemy, "death", 1);
+    if (Enemy* e = as_enemy(*enemy)) e->kill();
     game_state().score += kStompScore;
-    vsp = jumpsp / 2;
-    thrown = 1;
-  } else if (damaged == 0 && invincible == 0) {
-    audio().play("sfx_damage", false);
-    hp -= 1;
-    shoot = 0;
-    damaged = 1;
-    set_countdown(kDamageCountdown, kHitImmunityFrames);
+    bounce(jumpsp / 2);
+  } else {
+    take_hit();
   }
   if (invincible == 1) {
-    write_field(*enemy, "death", 1);
+    if (Enemy* e = as_enemy(*enemy)) e->kill();
     game_state().score += kStompScore;
-    vsp = jumpsp / 4;
-    thrown = 1;
+    bounce(jumpsp / 4);
   }
+}
+
+void Player::take_hit() {
+  if (damaged != 0 || invincible != 0) return;
+  audio().play("sfx_damage", false);
+  hp -= 1;
+  shoot = 0;
+  damaged = 1;
+  set_countdown(kDamageCountdown, kHitImmunityFrames);
+}
+
+void Player::bounce(double up) {
+  vsp = up;
+  thrown = 1;
 }
 
 void Player::contact_spring() {
@@ -58,20 +78,18 @@ void Player::contact_spring() {
 void Player::pop_from_block() {
   // A block bouncing under the feet throws the player up.
   Instance* block = room().overlapping(*this, Kind::Block, 0, 1);
-  if (block && read_field(*block, "breakbrick").value_or(0) == 1) {
+  const Strikable* s = block ? as_strikable(*block) : nullptr;
+  if (s && s->struck()) {
     vsp = kBlockPop;
     thrown = 1;
   }
 }
 
-void Player::strike_block(Instance& block) { write_field(block, "breakbrick", 1); }
-
 void Player::ride_platforms() {
   if (room().exists(Kind::MovingPlatformH)) {
     speed_x = 0;
     if (room().overlaps(*this, Kind::MovingPlatformH, 0, kRideReachH)) {
-      if (Instance* p = room().nearest(Kind::MovingPlatformH, x, y))
-        speed_x = read_field(*p, "xmov").value_or(0);
+      if (Instance* p = room().nearest(Kind::MovingPlatformH, x, y)) speed_x = carry_x(*p);
     } else {
       speed_x = push_from_platform();
     }
@@ -79,7 +97,7 @@ void Player::ride_platforms() {
   if (room().exists(Kind::MovingPlatformV)) {
     if (room().overlaps(*this, Kind::MovingPlatformV, 0, 1)) {
       Instance* p = room().nearest(Kind::MovingPlatformV, x, y);
-      speed_y = p ? read_field(*p, "ymov").value_or(0) : 0;
+      speed_y = p ? carry_y(*p) : 0;
       grav = 0;
     } else {
       speed_y = 0;
@@ -99,7 +117,7 @@ double Player::push_from_platform() const {
   const Box me = box();
   const Box near{me.left - kPushReach, me.top, me.right + kPushReach, me.bottom};
   for (Instance* p : room().all_overlapping_box(near, Kind::MovingPlatformH)) {
-    const double xmov = read_field(*p, "xmov").value_or(0);
+    const double xmov = carry_x(*p);
     if (xmov == 0 || p->box().overlaps(me) || !p->box().moved(xmov, 0).overlaps(me)) continue;
     if (room().overlapping_if(*this, Kind::Solid, xmov, 0,
                               [p](const Instance& s) { return &s != p; }))

@@ -4,7 +4,7 @@
 #include "core/save_indices.hpp"
 #include "core/save_keys.hpp"
 #include "platform/room.hpp"
-#include "player/optional_types.hpp"
+#include "platform/optional_types.hpp"
 #include "player/player.hpp"
 #include "player/player_body.hpp"
 #include "player/star_sound.hpp"

@@ -1,37 +1,21 @@
 #include "player/player_death.hpp"
 
-#include <map>
-
 #include "core/game_state.hpp"
 #include "core/level_numbers.hpp"
 #include "core/save_access.hpp"
 #include "core/save_indices.hpp"
 #include "core/save_keys.hpp"
-#include "level/level_control.hpp"
 #include "platform/audio.hpp"
 #include "platform/room.hpp"
-#include "player/named_fields.hpp"
-#include "player/optional_types.hpp"
+#include "platform/optional_types.hpp"
+#include "player/player.hpp"
 #include "player/star_sound.hpp"
+#include "roles/play_mode.hpp"
 #include "services/game_service_posts.hpp"
 
 namespace hopland {
 
 namespace {
-// What LevelControl's `easy` says when there is no LevelControl to ask:
-// single-level mode, as a fresh save has it.
-constexpr double kSingleLevel = 1;
-
-// Every text field of an object, by name.
-class TextFields final : public FieldVisitor {
- public:
-  void field(std::string_view, double&) override {}
-  void field(std::string_view name, std::string& value) override {
-    values.emplace(std::string(name), value);
-  }
-  std::map<std::string, std::string, std::less<>> values;
-};
-
 // The outfit the save holds, for a body with no player to take it from.
 Outfit saved_outfit(const SaveStore::Opening& save) {
   return {read_index(save, saved_index::player),
@@ -74,15 +58,12 @@ void PlayerDeath::take_from_player() {
   if (Instance* player = room().nearest(Kind::Player, x, y)) {
     xscale = player->xscale;
     yscale = player->yscale;
-    TextFields theirs;
-    player->fields(theirs);
-    auto take = [&](const char* name, std::string& into) {
-      if (auto it = theirs.values.find(name); it != theirs.values.end()) into = it->second;
-    };
-    take("spritedead", spritedead);
-    take("costumedead", costumedead);
-    take("spriteheaddead", spriteheaddead);
-    take("costumeheaddead", costumeheaddead);
+    if (const auto* p = dynamic_cast<const Player*>(player)) {
+      spritedead = p->spritedead;
+      costumedead = p->costumedead;
+      spriteheaddead = p->spriteheaddead;
+      costumeheaddead = p->costumeheaddead;
+    }
   } else {
     // Laid out by hand (a picture of the hop): the figure the save wears.
     SaveStore::Opening save(save_store(*this));
@@ -132,11 +113,7 @@ void PlayerDeath::open_failure_panel() {
     for (Instance* inst : room().all(k)) inst->notify(kDisappear);
 }
 
-bool PlayerDeath::in_classic_run() const {
-  Instance* control = room().first(Kind::LevelControl);
-  const double easy = control ? read_field(*control, "easy").value_or(kSingleLevel) : kSingleLevel;
-  return easy == 0;
-}
+bool PlayerDeath::in_classic_run() const { return classic_mode(room()); }
 
 void PlayerDeath::lose_life_in_classic_run() {
   if (!in_classic_run()) return;

@@ -8,8 +8,9 @@
 
 #include "core/game_state.hpp"
 #include "platform/room.hpp"
-#include "player/optional_types.hpp"
+#include "platform/optional_types.hpp"
 #include "player/player.hpp"
+#include "roles/strikable.hpp"
 
 namespace hopland {
 
@@ -132,7 +133,8 @@ void Player::bump_head() {
   if (vsp >= 0) return;
   if (!room().overlaps(*this, Kind::Solid, 0, vsp) || room().overlaps(*this, Kind::OneWay, 0, vsp))
     return;
-  if (Instance* block = room().overlapping(*this, Kind::Block, 0, vsp)) strike_block(*block);
+  if (Instance* block = room().overlapping(*this, Kind::Block, 0, vsp))
+    if (Strikable* s = as_strikable(*block)) s->strike();
   for (int i = 0; i < kMaxSteps && !room().overlaps(*this, Kind::Solid, 0, -1); ++i) y -= 1;
   vsp = 0;
 }

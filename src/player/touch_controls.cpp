@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "core/game_state.hpp"
-#include "level/level_control.hpp"
 #include "platform/game.hpp"
 #include "platform/room.hpp"
+#include "roles/play_mode.hpp"
 
 namespace hopland {
 

@@ -3,7 +3,7 @@
 #include "core/save_access.hpp"
 #include "core/save_keys.hpp"
 #include "platform/room.hpp"
-#include "player/optional_types.hpp"
+#include "platform/optional_types.hpp"
 #include "player/touch_controls.hpp"
 
 namespace hopland {

@@ -7,13 +7,13 @@
 #include "core/game_state.hpp"
 #include "core/save_access.hpp"
 #include "core/save_keys.hpp"
-#include "enemies/enemy_signals.hpp"
 #include "level/level_control.hpp"
 #include "platform/audio.hpp"
 #include "platform/room.hpp"
-#include "player/named_fields.hpp"
 #include "player/star_sound.hpp"
 #include "results/level_mode.hpp"
+#include "roles/enemy.hpp"
+#include "roles/steered.hpp"
 #include "services/game_service_posts.hpp"
 #include "services/game_services.hpp"
 #include "services/service_ids.hpp"
@@ -44,7 +44,7 @@ void Goal::touch(Instance& player) {
   activated = 1;
   set_countdown(kEndCountdown, kEndDelay);
   kill_active_enemies(room());
-  write_field(player, "stopcontrol", 1);
+  if (Steered* s = as_steered(player)) s->stop_control();
   // a star's quickened music ends with the level
   audio().set_pitch(kStarSoundCue, 1);
 }
@@ -64,18 +64,16 @@ void Goal::complete() {
   frame_speed = 0;
   room().activate_kind(Kind::Coin);
 
-  Instance* player = room().first(Kind::Player);
-  const double shoot = player ? read_field(*player, "shoot").value_or(0) : 0;
-  const double hp = player ? read_field(*player, "hp").value_or(0) : 0;
-  stars = kOneStar + (shoot > 0 ? 1 : 0) + (hp > 0 ? 1 : 0);
+  const Steered::Power carried = carried_power(room());
+  stars = kOneStar + stars_carried(room()) - 1;  // the star key of that many stars
 
   const PlayedLevel level = played_level(*this);
-  const bool classic = classic_mode(*this);
+  const bool classic = classic_mode(room());
   GameServices* services = game().find<GameServices>();
   {
     SaveStore::Opening save(save_store(*this));
-    save.write_number(save_key::shoot, shoot);
-    save.write_number(save_key::hp, hp);
+    save.write_number(save_key::shoot, carried.shoot);
+    save.write_number(save_key::hp, carried.hp);
     save.write_number(save_key::lives, game_state().lives);
     const double balance = save.read_number(save_key::stars, 0);
     if (level.room) {
@@ -153,7 +151,7 @@ void Goal::countdown(int index) {
   const PlayedLevel level = played_level(*this);
   // The tutorials are not part of any classic run: they always end on the
   // completion panel.
-  if (classic_mode(*this) && level.world) {
+  if (classic_mode(room()) && level.world) {
     end_classic_level(level);
     return;
   }

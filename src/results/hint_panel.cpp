@@ -2,7 +2,7 @@
 
 #include "core/easing.hpp"
 #include "platform/room.hpp"
-#include "player/optional_types.hpp"
+#include "platform/optional_types.hpp"
 #include "player/touch_controls_layout.hpp"
 #include "results/pause_dummy.hpp"
 

@@ -5,7 +5,7 @@
 
 #include "core/transition.hpp"
 #include "platform/room.hpp"
-#include "player/named_fields.hpp"
+#include "roles/steered.hpp"
 
 namespace hopland {
 
@@ -21,10 +21,15 @@ PlayedLevel played_level(const Instance& self) {
   return p;
 }
 
-bool classic_mode(const Instance& self) {
-  Instance* control = self.room().first(Kind::LevelControl);
-  if (!control) return false;
-  return read_field(*control, "easy").value_or(1) == 0;
+Steered::Power carried_power(const Room& room) {
+  Instance* player = room.first(Kind::Player);
+  const Steered* s = player ? as_steered(*player) : nullptr;
+  return s ? s->power() : Steered::Power{};
+}
+
+int stars_carried(const Room& room) {
+  const Steered::Power p = carried_power(room);
+  return 1 + (p.shoot > 0 ? 1 : 0) + (p.hp > 0 ? 1 : 0);
 }
 
 std::string room_after_world(int world) {

@@ -3,6 +3,8 @@
 
 #include "core/level_numbers.hpp"
 #include "platform/instance.hpp"
+#include "roles/play_mode.hpp"
+#include "roles/steered.hpp"
 
 namespace hopland {
 
@@ -15,10 +17,11 @@ struct PlayedLevel {
 };
 [[nodiscard]] PlayedLevel played_level(const Instance& self);
 
-// The mode of play, as the room's LevelControl holds it: true in classic
-// mode (`easy` 0). Without a LevelControl, single-level mode, as a fresh
-// save has it.
-[[nodiscard]] bool classic_mode(const Instance& self);
+// What the room's player carries; nothing without one.
+[[nodiscard]] Steered::Power carried_power(const Room& room);
+// The stars a level finished now earns: one, one more for a throwing power
+// and one more for a hit point the player still has.
+[[nodiscard]] int stars_carried(const Room& room);
 
 // The room that opens after a world's last level in classic mode, and the
 // world its menu button leads to next: the next world's menu, and after

@@ -2,9 +2,9 @@
 
 #include "core/game_state.hpp"
 #include "platform/room.hpp"
-#include "player/named_fields.hpp"
-#include "player/optional_types.hpp"
+#include "platform/optional_types.hpp"
 #include "player/player_death.hpp"
+#include "results/goal.hpp"
 #include "services/modal_stack.hpp"
 
 namespace hopland {
@@ -15,8 +15,9 @@ constexpr double kGone = 1e-9;
 }  // namespace
 
 bool level_over(const Room& room) {
-  for (Instance* goal : room.all(Kind::Goal))
-    if (read_field(*goal, "activated").value_or(0) != 0) return true;
+  for (Instance* inst : room.all(Kind::Goal))
+    if (const auto* goal = dynamic_cast<const Goal*>(inst); goal && goal->activated != 0)
+      return true;
   return room.first_of<PlayerDeath>() != nullptr;
 }
 

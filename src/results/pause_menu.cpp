@@ -14,7 +14,7 @@
 #include "core/screen_fade.hpp"
 #include "platform/audio.hpp"
 #include "platform/room.hpp"
-#include "player/optional_types.hpp"
+#include "platform/optional_types.hpp"
 #include "player/touch_controls_layout.hpp"
 #include "results/pause_buttons.hpp"
 #include "results/pause_dummy.hpp"

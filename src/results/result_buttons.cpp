@@ -39,7 +39,7 @@ bool ResultPanelButton::takes_input() const { return visible && !room().exists(K
 // --- MenuButton ---
 
 void MenuButton::on_release() {
-  if (!classic_mode(*this)) {
+  if (!classic_mode(room())) {
     start_transition(*this, "LevelSelectRoom");
     return;
   }
@@ -57,7 +57,7 @@ void RestartButton::on_create() {
 }
 
 void RestartButton::on_release() {
-  if (!classic_mode(*this)) {
+  if (!classic_mode(room())) {
     start_transition(*this, room().name());
     return;
   }

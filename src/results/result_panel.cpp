@@ -9,7 +9,6 @@
 #include "core/save_keys.hpp"
 #include "platform/audio.hpp"
 #include "platform/room.hpp"
-#include "player/named_fields.hpp"
 #include "results/level_mode.hpp"
 #include "services/ad_service.hpp"
 
@@ -107,10 +106,7 @@ ResultPanel* result_panel(const Room& room) {
 // --- LevelComplete ---
 
 void LevelComplete::create() {
-  Instance* player = room().first(Kind::Player);
-  const double shoot = player ? read_field(*player, "shoot").value_or(0) : 0;
-  const double hp = player ? read_field(*player, "hp").value_or(0) : 0;
-  goal_stars = 1 + (shoot > 0 ? 1 : 0) + (hp > 0 ? 1 : 0);
+  goal_stars = stars_carried(room());
   for (int i = 0; i < 3; ++i) {
     growing[i] = 0;
     scale[i] = 0;

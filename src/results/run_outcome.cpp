@@ -33,7 +33,7 @@ void carry_run_into_replay(Instance& self) {
 }
 
 void revive(Instance& self) {
-  const bool classic = classic_mode(self);
+  const bool classic = classic_mode(self.room());
   {
     SaveStore::Opening save(save_store(self));
     save.write_number(save_key::revive, 1);

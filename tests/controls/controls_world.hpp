@@ -15,7 +15,7 @@
 #include "level/register_level_types.hpp"
 #include "level/register_marker_types.hpp"
 #include "platform/room.hpp"
-#include "player/named_fields.hpp"
+#include "support/named_fields.hpp"
 #include "player/player.hpp"
 #include "player/register_player_shot_types.hpp"
 #include "player/register_player_types.hpp"

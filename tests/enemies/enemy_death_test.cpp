@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "enemies/enemy_signals.hpp"
+#include "roles/enemy.hpp"
 #include "enemy_world.hpp"
 
 namespace hopland::test {
@@ -24,7 +25,7 @@ TEST(ShotHit, HopsAndTurnsTowardsTheShot) {
   w.frames(30);
   ASSERT_LT(e.hsp, 0);
   const double y = e.y;
-  enemy_shot_hit(e, 1, e.x + 40);  // from behind, on its right
+  as_enemy(e)->shot_hit(1, e.x + 40);  // from behind, on its right
   EXPECT_EQ(e.hp, 2);
   EXPECT_EQ(e.vsp, -2);
   EXPECT_EQ(e.hsp, 0);
@@ -34,7 +35,7 @@ TEST(ShotHit, HopsAndTurnsTowardsTheShot) {
   w.frames(60);
   EXPECT_GT(e.hsp, 0) << "walking at the shooter";
   EXPECT_GT(e.xscale, 0);
-  enemy_shot_hit(e, 1, e.x - 40);
+  as_enemy(e)->shot_hit(1, e.x - 40);
   EXPECT_EQ(e.gotodir, -1);
 }
 
@@ -44,10 +45,10 @@ TEST(ShotHit, TheLastHitPointKillsOnTheNextUpdate) {
   Walker& e = w.walker("BlueSnail");
   w.frames(1);
   w.sounds();
-  enemy_shot_hit(e, 2.5, e.x + 10);
+  as_enemy(e)->shot_hit(2.5, e.x + 10);
   w.frames(1);
   ASSERT_NE(w.first("BlueSnail"), nullptr) << "half a point left";
-  enemy_shot_hit(e, 1, e.x + 10);
+  as_enemy(e)->shot_hit(1, e.x + 10);
   ASSERT_NE(w.first("BlueSnail"), nullptr) << "it dies in its own update";
   w.frames(1);
   EXPECT_EQ(w.first("BlueSnail"), nullptr);
@@ -180,7 +181,7 @@ TEST(KillSignals, DeathAloneLeavesTheTurtleAlive) {
   t.death = 1;
   w.frames(10);
   ASSERT_NE(w.first("Turtle"), nullptr);
-  enemy_shot_hit(t, 3, t.x + 5);
+  as_enemy(t)->shot_hit(3, t.x + 5);
   w.frames(1);
   EXPECT_EQ(w.first("Turtle"), nullptr) << "shots still kill it";
   ASSERT_NE(w.death_effect(), nullptr);

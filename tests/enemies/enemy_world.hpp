@@ -12,7 +12,8 @@
 #include "enemies/walker_table.hpp"
 #include "level/register_level_types.hpp"
 #include "level/register_marker_types.hpp"
-#include "player/named_fields.hpp"
+#include "support/named_fields.hpp"
+#include "roles/strikable.hpp"
 #include "player/player.hpp"
 #include "player/register_player_types.hpp"
 #include "support/test_game.hpp"
@@ -27,9 +28,11 @@ class Onlooker final : public Instance {
 };
 
 // A block that keeps the mark of being struck, so a test can read it.
-class MarkedBlock final : public Instance {
+class MarkedBlock final : public Instance, public Strikable {
  public:
   double breakbrick = 0;
+  void strike() override { breakbrick = 1; }
+  [[nodiscard]] bool struck() const override { return breakbrick == 1; }
   void create() override {
     if (!local_box) local_box = Box{0, 0, 64, 64};
   }

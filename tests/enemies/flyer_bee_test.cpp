@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "enemies/bee.hpp"
-#include "enemies/enemy_signals.hpp"
+#include "roles/enemy.hpp"
 #include "flyer_world.hpp"
 
 namespace hopland::test {
@@ -44,7 +44,7 @@ TEST(BeeSting, TheSpikeFallsToTheLeftOfABeeFacingRight) {
   FlyerWorld w;
   w.start(bee_room({place("Bee", 1500, 500)}));
   const InstanceId id = w.get("Bee").id();
-  enemy_shot_hit(w.get("Bee"), 1, 2000);  // turns it right
+  as_enemy(w.get("Bee"))->shot_hit(1, 2000);  // turns it right
   ASSERT_EQ(frames_until_sting(w, id), 120);
   const Walker& sting = w.get("BeeAttack");
   ASSERT_GT(sting.xscale, 0);
@@ -55,7 +55,7 @@ TEST(BeeSting, TheStingHoldsStillThenTheBeeFliesOnRestoredAndFacingAsBefore) {
   FlyerWorld w(built_art());
   w.start(bee_room({place("Bee", 1500, 500)}));
   const InstanceId id = w.get("Bee").id();
-  enemy_shot_hit(w.get("Bee"), 1, 2000);
+  as_enemy(w.get("Bee"))->shot_hit(1, 2000);
   ASSERT_EQ(frames_until_sting(w, id), 120);
   Walker* sting = &w.get("BeeAttack");
   EXPECT_EQ(sting->hp, 1) << "the sting carries the bee's fields";
@@ -87,9 +87,9 @@ TEST(BeeHits, TwoHitsKillABeeButAStingInBetweenHealsIt) {
   {
     FlyerWorld w;
     w.start(bee_room({place("Bee", 1500, 500)}));
-    enemy_shot_hit(w.get("Bee"), 1, 0);
+    as_enemy(w.get("Bee"))->shot_hit(1, 0);
     w.frames(1);
-    enemy_shot_hit(w.get("Bee"), 1, 0);
+    as_enemy(w.get("Bee"))->shot_hit(1, 0);
     w.frames(1);
     EXPECT_EQ(w.first("Bee"), nullptr);
     EXPECT_NE(w.death_effect(), nullptr);
@@ -97,13 +97,13 @@ TEST(BeeHits, TwoHitsKillABeeButAStingInBetweenHealsIt) {
   FlyerWorld w;
   w.start(bee_room({place("Bee", 1500, 500)}));
   const InstanceId id = w.get("Bee").id();
-  enemy_shot_hit(w.get("Bee"), 1, 0);
+  as_enemy(w.get("Bee"))->shot_hit(1, 0);
   ASSERT_EQ(frames_until_sting(w, id), 120);
   for (int i = 0; i < 200 && w.first("BeeAttack"); ++i) w.frames(1);
-  enemy_shot_hit(w.get("Bee"), 1, 0);
+  as_enemy(w.get("Bee"))->shot_hit(1, 0);
   w.frames(1);
   ASSERT_NE(w.first("Bee"), nullptr) << "one hit after the sting is not enough";
-  enemy_shot_hit(w.get("Bee"), 1, 0);
+  as_enemy(w.get("Bee"))->shot_hit(1, 0);
   w.frames(1);
   EXPECT_EQ(w.first("Bee"), nullptr);
 }

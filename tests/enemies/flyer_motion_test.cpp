@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "enemies/enemy_signals.hpp"
+#include "roles/enemy.hpp"
 #include "flyer_world.hpp"
 
 namespace hopland::test {
@@ -106,7 +106,7 @@ TEST(FlyerShot, AShotTurnsItTowardTheShotAndItDriftsUpTwoAFrame) {
   w.start({solid(0, kFloor, 3000, 100), place("Bat2", 2000, 600), place("Onlooker", 1800, kFloor)});
   w.frames(60);
   Walker& before = w.get("Bat2");
-  enemy_shot_hit(before, 1, before.x + 50);
+  as_enemy(before)->shot_hit(1, before.x + 50);
   EXPECT_EQ(before.hp, 9);
   const double y = before.y;
   w.frames(10);
@@ -165,10 +165,10 @@ TEST(FlyerDeath, ItDiesLikeAWalkerAndItsDeathEffectFacesItsWay) {
   w.start({place("Pterosaur", 2000, 500), place("Onlooker", 1800, 500)});
   w.frames(5);
   Walker& p = w.get("Pterosaur");
-  enemy_shot_hit(p, 1, p.x + 10);
+  as_enemy(p)->shot_hit(1, p.x + 10);
   w.frames(30);  // turned right
   ASSERT_GT(w.get("Pterosaur").xscale, 0);
-  enemy_shot_hit(w.get("Pterosaur"), 1, 0);
+  as_enemy(w.get("Pterosaur"))->shot_hit(1, 0);
   w.frames(1);
   EXPECT_EQ(w.first("Pterosaur"), nullptr);
   ASSERT_NE(w.death_effect(), nullptr);

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "enemies/enemy_signals.hpp"
+#include "roles/enemy.hpp"
 #include "flyer_world.hpp"
 
 namespace hopland::test {

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "enemies/enemy_signals.hpp"
+#include "roles/enemy.hpp"
 #include "enemies/projectile.hpp"
 #include "enemies/thrower.hpp"
 #include "thrower_world.hpp"
@@ -97,11 +97,11 @@ TEST(Snowman, FiveShotsOfPowerOneKillItAndItsSnowballFliesOn) {
   ASSERT_EQ(w.count("Snowball"), 1);
   const double speed = w.get("Snowball").speed_x;
   for (int i = 0; i < 4; ++i) {
-    enemy_shot_hit(snowman, 1, 900);
+    as_enemy(snowman)->shot_hit(1, 900);
     w.frames(1);
     ASSERT_EQ(w.count("Snowman"), 1) << "still standing after " << i + 1 << " shots";
   }
-  enemy_shot_hit(snowman, 1, 900);
+  as_enemy(snowman)->shot_hit(1, 900);
   w.frames(1);
   EXPECT_EQ(w.count("Snowman"), 0);
   ASSERT_EQ(w.count("SnowmanDeath"), 1);

@@ -1,8 +1,8 @@
 #pragma once
 // A world for the throwers, the plant, the mole and the pet: the enemy world
-// with their types, the player's real shot, and a stand-in player that
-// carries the fields those enemies read and write (its damaged period ends
-// on the player's own countdown).
+// with their types, the player's real shot, and a stand-in player that takes
+// hits and bounces as the player does (its damaged period ends on the
+// player's own countdown) and keeps still otherwise.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -11,14 +11,33 @@
 #include "enemy_world.hpp"
 #include "platform/random.hpp"
 #include "player/register_player_shot_types.hpp"
+#include "roles/hurtable.hpp"
+#include "roles/steered.hpp"
 
 namespace hopland::test {
 
-class Victim final : public Instance {
+class Victim final : public Instance, public Hurtable, public Steered {
  public:
   double hp = 3, damaged = 0, invincible = 0, shoot = 1, jumpsp = -25, vsp = 0, thrown = 0,
          grounded = 1;
   void create() override { local_box = Box{-16, -100, 16, 0}; }
+  void take_hit() override {
+    if (damaged != 0 || invincible != 0) return;
+    hp -= 1;
+    shoot = 0;
+    damaged = 1;
+    set_countdown(Player::kDamageCountdown, Player::kHitImmunityFrames);
+  }
+  void bounce(double up) override {
+    vsp = up;
+    thrown = 1;
+  }
+  void kill() override {}
+  [[nodiscard]] bool is_invincible() const override { return invincible != 0; }
+  [[nodiscard]] double jump_speed() const override { return jumpsp; }
+  void stop_control() override {}
+  [[nodiscard]] Power power() const override { return {hp, shoot}; }
+  [[nodiscard]] bool rising() const override { return grounded == 0 && vsp < 0; }
   void countdown(int index) override {
     if (index == Player::kDamageCountdown) damaged = 0;
   }

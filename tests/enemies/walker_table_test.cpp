@@ -7,7 +7,7 @@
 #include <cmath>
 #include <sstream>
 
-#include "enemies/enemy_signals.hpp"
+#include "roles/enemy.hpp"
 #include "enemy_world.hpp"
 
 namespace hopland::test {

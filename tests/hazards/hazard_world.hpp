@@ -4,16 +4,15 @@
 #include <string>
 
 #include "level/level_world.hpp"
+#include "roles/enemy.hpp"
 
 namespace hopland::test {
 
 // A small thing of the Enemy kind with a box of 6 × 6 around its position,
 // that stays put and only records the kill signal.
-class Target final : public Instance {
+class Target final : public Enemy {
  public:
-  double death = 0;
   void create() override { local_box = Box{-3, -3, 3, 3}; }
-  void fields(FieldVisitor& v) override { v.field("death", death); }
 };
 
 inline void add_target(TypeRegistry& t) { t.add<Target>("Target", Kind::Enemy); }

@@ -19,7 +19,7 @@
 #include "platform/dialogs.hpp"
 #include "platform/game.hpp"
 #include "platform/room.hpp"
-#include "player/named_fields.hpp"
+#include "support/named_fields.hpp"
 #include "player/player.hpp"
 #include "support/test_game.hpp"
 #include "support/test_paths.hpp"

@@ -14,12 +14,13 @@
 #include "level/level_control.hpp"
 #include "level/register_level_types.hpp"
 #include "level/register_marker_types.hpp"
-#include "player/named_fields.hpp"
+#include "support/named_fields.hpp"
 #include "player/player.hpp"
 #include "player/register_player_shot_types.hpp"
 #include "player/register_player_types.hpp"
 #include "support/test_game.hpp"
 #include "support/test_paths.hpp"
+#include "roles/enemy.hpp"
 
 namespace hopland::test {
 
@@ -38,17 +39,13 @@ inline const SpriteBank& compiled_art() {
 // An enemy as a shot sees it: the named fields every enemy has, feet at its
 // position. It stays put whatever happens to it, so a test can read what the
 // shot did.
-class Target final : public Instance {
+class Target final : public Enemy {
  public:
-  double hp = 3, hsp = 5, vsp = 0, gotodir = -1, death = 0;
-  void create() override { local_box = Box{-30, -60, 30, 0}; }
-  void fields(FieldVisitor& v) override {
-    v.field("hp", hp);
-    v.field("hsp", hsp);
-    v.field("vsp", vsp);
-    v.field("gotodir", gotodir);
-    v.field("death", death);
+  Target() {
+    hp = 3;
+    hsp = 5;
   }
+  void create() override { local_box = Box{-30, -60, 30, 0}; }
 };
 
 // The failure panel, until the real one is registered: it only shows where

@@ -8,25 +8,27 @@
 #include "core/game_state.hpp"
 #include "core/save_keys.hpp"
 #include "level/register_marker_types.hpp"
-#include "player/named_fields.hpp"
+#include "support/named_fields.hpp"
 #include "player/player.hpp"
 #include "player/register_player_types.hpp"
+#include "roles/carrier.hpp"
+#include "roles/enemy.hpp"
+#include "roles/strikable.hpp"
 #include "support/test_game.hpp"
 
 namespace hopland::test {
 
 // An enemy as the player meets it: feet at its position; it leaves as soon
 // as it is told to die, the way real enemies turn into their death effect.
-class StubEnemy : public Instance {
+class StubEnemy : public Enemy {
  public:
-  double death = 0, dead = 0, stay = 0;
+  double stay = 0;
   void create() override { local_box = Box{-30, -60, 30, 0}; }
   void step() override {
     if (death == 1 && stay == 0) remove();
   }
   void fields(FieldVisitor& v) override {
-    v.field("death", death);
-    v.field("dead", dead);
+    Enemy::fields(v);
     v.field("stay", stay);
   }
 };
@@ -40,15 +42,18 @@ class StubSpring final : public Instance {
   }
 };
 
-class StubBlock final : public Instance {
+class StubBlock final : public Instance, public Strikable {
  public:
   double breakbrick = 0;
+  void strike() override { breakbrick = 1; }
+  [[nodiscard]] bool struck() const override { return breakbrick == 1; }
   void fields(FieldVisitor& v) override { v.field("breakbrick", breakbrick); }
 };
 
-class StubPlatform final : public Instance {
+class StubPlatform final : public Instance, public Carrier {
  public:
   double xmov = 0, ymov = 0;
+  [[nodiscard]] Move carry_speed() const override { return {xmov, ymov}; }
   void step() override {
     x += xmov;
     y += ymov;

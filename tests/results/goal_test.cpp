@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "core/level_numbers.hpp"
-#include "player/named_fields.hpp"
+#include "support/named_fields.hpp"
 #include "results_world.hpp"
 
 namespace hopland {

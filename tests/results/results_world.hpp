@@ -13,6 +13,8 @@
 #include "level/register_level_types.hpp"
 #include "level/register_marker_types.hpp"
 #include "platform/room.hpp"
+#include "roles/enemy.hpp"
+#include "roles/steered.hpp"
 #include "player/register_player_shot_types.hpp"
 #include "results/register_results_types.hpp"
 #include "services/install_services.hpp"
@@ -24,9 +26,12 @@
 namespace hopland::test {
 
 // What the goal and the panels read of the player.
-class Hero final : public Instance {
+class Hero final : public Instance, public Steered {
  public:
   double shoot = 0, hp = 0, stopcontrol = 0;
+  void stop_control() override { stopcontrol = 1; }
+  [[nodiscard]] Power power() const override { return {hp, shoot}; }
+  [[nodiscard]] bool rising() const override { return false; }
   void create() override { local_box = Box{-16, -64, 16, 0}; }
   void draw(Canvas&) override {}
   void fields(FieldVisitor& v) override {
@@ -36,15 +41,10 @@ class Hero final : public Instance {
   }
 };
 
-class Foe final : public Instance {
+class Foe final : public Enemy {
  public:
-  double death = 0, dead = 0;
   void create() override { local_box = Box{-16, -16, 16, 16}; }
   void draw(Canvas&) override {}
-  void fields(FieldVisitor& v) override {
-    v.field("death", death);
-    v.field("dead", dead);
-  }
 };
 
 inline ServicesConfig results_config() {

@@ -1,4 +1,4 @@
-#include "player/optional_types.hpp"
+#include "platform/optional_types.hpp"
 
 namespace hopland {
 
