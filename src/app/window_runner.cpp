@@ -13,7 +13,38 @@
 #include "platform/sdl/sdl_clock.hpp"
 #include "platform/window_app.hpp"
 
+#if defined(__EMSCRIPTEN__)
+#include "app/browser_page.hpp"
+#endif
+
 namespace hopland {
+
+namespace {
+
+MixerOptions window_mixing() {
+  MixerOptions mixing;
+  // The frame that starts a level never waits for its track; a browser's
+  // page has no threads, so there the track is decoded when it starts.
+#if !defined(__EMSCRIPTEN__)
+  mixing.decode_music_in_background = true;
+#endif
+  return mixing;
+}
+
+// Everything a windowed run uses, in one place on the heap: a browser's
+// loop goes on after the call that started it has returned.
+struct WindowedRun {
+  explicit WindowedRun(std::vector<ScriptEvent> script) : feed(std::move(script), nullptr) {}
+  AudioMixer mixer{window_mixing()};
+  std::unique_ptr<SdlAudioDevice> device;
+  SdlClock clock;
+  InGameDialogs dialogs;
+  std::unique_ptr<Game> game;
+  ScriptFeed feed;
+  std::unique_ptr<WindowLoop> loop;  // last: it stops before the game it drives goes
+};
+
+}  // namespace
 
 int run_windowed(const CommandLine& cl, const char* argv0) {
   // A recorded session drives the window frame for frame, as it drives the
@@ -24,16 +55,13 @@ int run_windowed(const CommandLine& cl, const char* argv0) {
   std::filesystem::path save_dir = cl.save_dir ? *cl.save_dir : default_save_dir();
   if (save_dir.empty()) save_dir = std::filesystem::current_path();
 
-  MixerOptions mixing;
-  mixing.decode_music_in_background = true;  // the frame that starts a level never waits for its track
-  AudioMixer mixer(mixing);
+  auto run = std::make_unique<WindowedRun>(std::move(*script));
   // a broken sound file silences that sound, not the game
-  for (const auto& fault : mixer.load_directory(data_dir)) std::cerr << "hopland: " << fault << '\n';
-  SdlAudioDevice device(mixer);
-  SdlClock clock;
-  InGameDialogs dialogs;
-  auto owned = assemble_game(cl, data_dir, save_dir, GameServicesBundle{&mixer, &clock, &dialogs});
-  Game& game = *owned;
+  for (const auto& fault : run->mixer.load_directory(data_dir)) std::cerr << "hopland: " << fault << '\n';
+  run->device = std::make_unique<SdlAudioDevice>(run->mixer);
+  run->game = assemble_game(cl, data_dir, save_dir,
+                            GameServicesBundle{&run->mixer, &run->clock, &run->dialogs});
+  Game& game = *run->game;
   provide_services(game, cl);
   if (!game.start_room(first_room(cl))) return 2;
 
@@ -41,12 +69,28 @@ int run_windowed(const CommandLine& cl, const char* argv0) {
   options.record = cl.record;
   options.fullscreen = cl.fullscreen;
   options.mapping_file = data_dir / "config" / "gamecontrollerdb.txt";
-  options.clock = &clock;
+  options.clock = &run->clock;
   options.frames = cl.frames;
-  ScriptFeed feed(std::move(*script), nullptr);
-  if (!feed.empty()) options.before_frame = [&](long f) { feed.feed(game, f); };
-  const int status = run_window(game, game.sprites(), data_dir, options);
-  return game.stopped_on_error() ? 2 : status;
+  if (!run->feed.empty()) {
+    WindowedRun* r = run.get();
+    options.before_frame = [r](long f) { r->feed.feed(*r->game, f); };
+  }
+  run->loop = open_window(game, game.sprites(), data_dir, std::move(options));
+  if (!run->loop) return 1;
+#if defined(__EMSCRIPTEN__)
+  // The page calls the pass from now on; the run lives as long as the page.
+  std::shared_ptr<WindowedRun> page_run(std::move(run));
+  run_on_page(*page_run->loop, [page_run]() mutable {
+    const bool failed = page_run->game->stopped_on_error();
+    page_run.reset();  // the game writes what its save still holds
+    return failed ? 2 : 0;
+  });
+  return 0;
+#else
+  while (run->loop->pass()) {
+  }
+  return game.stopped_on_error() ? 2 : 0;
+#endif
 }
 
 }  // namespace hopland

@@ -1,9 +1,8 @@
 #include "core/save_file_format.hpp"
 
-#include <array>
-#include <charconv>
 #include <cmath>
-#include <system_error>
+
+#include "platform/number_text.hpp"
 
 namespace hopland {
 
@@ -29,21 +28,15 @@ std::optional<double> parse_save_number(std::string_view text) {
     text = trim(text.substr(1, text.size() - 2));
   }
   if (text.empty()) return std::nullopt;
-  double value = 0;
-  const char* end = text.data() + text.size();
-  const auto [ptr, error] = std::from_chars(text.data(), end, value, std::chars_format::general);
-  if (error != std::errc() || ptr != end) return std::nullopt;
+  const auto value = read_double(text);
+  if (!value) return std::nullopt;
   // A wallet of "inf" would buy everything and one of "nan" swallow every
   // coin, for good: neither is a value the game ever meant to store.
-  if (!std::isfinite(value)) return std::nullopt;
+  if (!std::isfinite(*value)) return std::nullopt;
   return value;
 }
 
-std::string format_save_number(double value) {
-  std::array<char, 32> buffer{};
-  const auto [ptr, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-  return error == std::errc() ? std::string(buffer.data(), ptr) : std::string("0");
-}
+std::string format_save_number(double value) { return double_text(value); }
 
 bool storable_save_key(std::string_view key) {
   if (key.empty() || key != trim(key)) return false;

@@ -11,6 +11,10 @@
 #include <system_error>
 #include <utility>
 
+#if defined(__EMSCRIPTEN__)
+#include <emscripten.h>
+#endif
+
 namespace hopland {
 
 std::string_view file_step_name(FileStep step) {
@@ -234,6 +238,11 @@ bool PosixFileSystem::flush_directory(const std::filesystem::path& dir) {
   if (fd < 0) return failed();
   const bool ok = ::fsync(fd) == 0 || failed();
   ::close(fd);
+#if defined(__EMSCRIPTEN__)
+  // In a browser the folder lives in the page's memory: what has just become
+  // durable here is copied to the browser's lasting storage (IndexedDB).
+  if (ok) EM_ASM({ if (Module.hoplandKeepSaves) Module.hoplandKeepSaves(); });
+#endif
   return ok;
 }
 

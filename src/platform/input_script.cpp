@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "platform/input.hpp"
+#include "platform/number_text.hpp"
 
 namespace hopland {
 
@@ -25,6 +26,12 @@ bool parse_number(const std::string& s, T& out) {
   const char* end = s.data() + s.size();
   auto [p, ec] = std::from_chars(s.data(), end, out);
   return ec == std::errc() && p == end;
+}
+
+bool parse_number(const std::string& s, double& out) {
+  const auto value = read_double(s);
+  if (value) out = *value;
+  return value.has_value();
 }
 
 // Positions on the display: "nan", "inf" and numbers far off any screen

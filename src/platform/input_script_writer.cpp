@@ -3,8 +3,9 @@
 #include "platform/input_script.hpp"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
+
+#include "platform/number_text.hpp"
 
 namespace hopland {
 
@@ -14,9 +15,7 @@ namespace {
 std::string number(double v) {
   if (!std::isfinite(v)) v = 0;
   if (v == 0) v = 0;  // no "-0"
-  char buf[32];
-  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
-  return ec == std::errc() ? std::string(buf, end) : std::string("0");
+  return double_text(v);
 }
 
 std::string head(long frame) { return std::to_string(frame) + " "; }

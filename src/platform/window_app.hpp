@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "platform/frame_source.hpp"
@@ -29,8 +30,31 @@ struct WindowOptions {
   std::optional<long> frames;
 };
 
-// Runs the game in a resizable window at the room's frame rate until the
-// window is closed or the game quits (0), or the window cannot open (1).
+// The window's loop, one pass per call: the events that arrived, the frames
+// the clock says are due, the picture. The native loop calls it until it is
+// over; a browser calls it once per animation frame of its page, and since
+// a page's loop outlives the call that started it, the loop keeps all it
+// uses itself.
+class WindowLoop {
+ public:
+  virtual ~WindowLoop() = default;
+  // False once the loop is over: the game quit, the window was closed or
+  // the frames asked for have run.
+  virtual bool pass() = 0;
+  // The player left (a hidden page, an app sent to the background) or came
+  // back: the game hears it at once and no frames run while away.
+  virtual void leave() = 0;
+  virtual void come_back() = 0;
+};
+
+// Opens a resizable window for the game; nothing (the fault printed) when
+// it cannot open.
+std::unique_ptr<WindowLoop> open_window(FrameSource& game, const SpriteBank& bank,
+                                        const std::filesystem::path& data_dir,
+                                        WindowOptions options);
+
+// Runs the game in a window at the room's frame rate until the window is
+// closed or the game quits (0), or the window cannot open (1).
 int run_window(FrameSource& game, const SpriteBank& bank, const std::filesystem::path& data_dir,
                const WindowOptions& options);
 

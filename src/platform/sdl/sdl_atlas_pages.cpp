@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cmath>
 #include <string>
+#include <system_error>
 #include <thread>
 
 #include "platform/sdl/sdl_warnings.hpp"
@@ -174,7 +175,11 @@ void SdlAtlasPages::preload(const Frame& frame, double room_scale, double screen
       std::min<std::size_t>({jobs.size(), std::max(1u, std::thread::hardware_concurrency()), 2}) -
       1;
   std::vector<std::thread> threads;
-  for (std::size_t t = 0; t < helpers; ++t) threads.emplace_back(work);
+  try {
+    for (std::size_t t = 0; t < helpers; ++t) threads.emplace_back(work);
+  } catch (const std::system_error&) {
+    // no threads here (a browser's page): this one decodes them all
+  }
   work();
   for (auto& t : threads) t.join();
   for (Job& j : jobs) {

@@ -61,8 +61,178 @@ PointerMapping pointer_mapping(SDL_Window* window, const Frame& frame) {
   return m;
 }
 
-int run_window(FrameSource& game, const SpriteBank& bank, const std::filesystem::path& data_dir,
-               const WindowOptions& options) {
+namespace {
+
+class SdlWindowLoop final : public WindowLoop {
+ public:
+  SdlWindowLoop(FrameSource& game, WindowOptions options) : game_(game), options_(std::move(options)) {}
+
+  // Everything that can fail; false with the fault printed.
+  bool open(const SpriteBank& bank, const std::filesystem::path& data_dir);
+  bool pass() override;
+  void leave() override;
+  void come_back() override;
+
+ private:
+  bool finished() const {
+    return game_.quit_requested() || (options_.frames && frames_run_ >= *options_.frames);
+  }
+  // The clock stands still while the window waits; the game counts only
+  // the time its frames keep it busy.
+  void waiting(bool on) {
+    if (!options_.clock) return;
+    if (on)
+      options_.clock->stop();
+    else
+      options_.clock->resume();
+  }
+  // Waiting in the loop itself: in a browser the page calls each pass at its
+  // display's rate, and a wait there would only stall the page.
+  static void idle(Uint32 ms) {
+#if !defined(__EMSCRIPTEN__)
+    SDL_Delay(ms);
+#else
+    (void)ms;
+#endif
+  }
+
+  FrameSource& game_;
+  WindowOptions options_;
+  SdlSession sdl_;  // declared before every SDL object, so it stops after them
+  std::unique_ptr<InputScriptWriter> recording_;
+  WindowPtr window_;
+  RendererPtr renderer_;
+  std::unique_ptr<SdlFrameRenderer> painter_;
+  std::unique_ptr<SdlInputFeeder> feeder_;
+  FixedStep step_{SDL_GetPerformanceFrequency()};
+  std::uint64_t last_ = 0;
+  long frames_run_ = 0;
+  bool away_ = false;  // in the background: no frames run until the game is back
+};
+
+bool SdlWindowLoop::open(const SpriteBank& bank, const std::filesystem::path& data_dir) {
+  if (!sdl_.ok) {
+    std::cerr << "hopland: cannot start SDL: " << SDL_GetError() << '\n';
+    return false;
+  }
+  std::error_code ec;
+  if (!options_.mapping_file.empty() && std::filesystem::exists(options_.mapping_file, ec) &&
+      SDL_GameControllerAddMappingsFromFile(options_.mapping_file.string().c_str()) < 0)
+    std::cerr << "hopland: " << options_.mapping_file.string()
+              << ": cannot read the gamepad mappings: " << SDL_GetError() << '\n';
+
+  if (options_.record) {
+    recording_ = std::make_unique<InputScriptWriter>(*options_.record);
+    if (!recording_->ok()) {
+      std::cerr << "hopland: " << options_.record->string() << ": cannot be written\n";
+      return false;
+    }
+  }
+
+  const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                       (options_.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  window_.reset(SDL_CreateWindow("Hopland", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                 std::max(options_.width, 64), std::max(options_.height, 64), flags));
+  if (!window_) {
+    std::cerr << "hopland: cannot open the window: " << SDL_GetError() << '\n';
+    return false;
+  }
+  renderer_ = make_renderer(window_.get());
+  if (!renderer_) {
+    std::cerr << "hopland: cannot draw in the window: " << SDL_GetError() << '\n';
+    return false;
+  }
+  painter_ = std::make_unique<SdlFrameRenderer>(renderer_.get(), bank, data_dir);
+  feeder_ = std::make_unique<SdlInputFeeder>(game_, recording_.get());
+#if defined(__IPHONEOS__)
+  // iOS wants its answer before the event returns: a watch hears it at once,
+  // on the main thread, between the loop's passes.
+  SDL_AddEventWatch(
+      [](void* source, SDL_Event* ev) {
+        if (ev->type == SDL_APP_WILLENTERBACKGROUND)
+          static_cast<FrameSource*>(source)->app_will_enter_background();
+        return 0;
+      },
+      &game_);
+#endif
+  last_ = SDL_GetPerformanceCounter();
+  return true;
+}
+
+void SdlWindowLoop::leave() {
+  if (away_) return;
+  away_ = true;
+  game_.app_will_enter_background();
+}
+
+void SdlWindowLoop::come_back() {
+  if (!away_) return;
+  away_ = false;
+  last_ = SDL_GetPerformanceCounter();  // no burst of frames to catch up
+  game_.app_did_enter_foreground();
+}
+
+bool SdlWindowLoop::pass() {
+  if (finished()) return false;
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    if (e.type == SDL_QUIT) return false;
+    if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE) return false;
+    if (e.type == SDL_APP_WILLENTERBACKGROUND) {
+#if defined(__IPHONEOS__)
+      away_ = true;  // the watch has told the game already
+#else
+      leave();
+#endif
+      continue;
+    }
+    if (e.type == SDL_APP_DIDENTERFOREGROUND) {
+      come_back();
+      continue;
+    }
+    if (e.type == SDL_KEYDOWN && !e.key.repeat && is_fullscreen_toggle(e.key)) {
+      toggle_fullscreen(window_.get());
+      continue;
+    }
+    if (e.type == SDL_RENDER_DEVICE_RESET || e.type == SDL_RENDER_TARGETS_RESET)
+      painter_->drop_textures();
+    feeder_->handle(e, pointer_mapping(window_.get(), game_.frame()));
+  }
+
+  if (away_) {
+    idle(10);
+    return true;
+  }
+  const std::uint64_t now = SDL_GetPerformanceCounter();
+  const int due = step_.frames_due(now - last_, game_.room_speed());
+  last_ = now;
+  for (int i = 0; i < due && !finished(); ++i) {
+    if (options_.before_frame) options_.before_frame(frames_run_);
+    game_.advance_frame();
+    ++frames_run_;
+  }
+  if (game_.quit_requested()) return false;
+
+  // Only after logic has run is there a new picture; the vsync'd present
+  // then paces the loop, and without one a short sleep keeps it idle.
+  const bool fresh = due > 0 && painter_->render(game_.frame());
+  // The time a frame spent loading art is not made up for afterwards with
+  // frames run unseen: the game waits for its pictures instead.
+  if (fresh && painter_->loaded_art()) last_ = SDL_GetPerformanceCounter();
+  waiting(true);
+  if (fresh)
+    SDL_RenderPresent(renderer_.get());
+  else
+    idle(1);
+  waiting(false);
+  return !finished();
+}
+
+}  // namespace
+
+std::unique_ptr<WindowLoop> open_window(FrameSource& game, const SpriteBank& bank,
+                                        const std::filesystem::path& data_dir,
+                                        WindowOptions options) {
   // A finger is a pointer of its own; SDL's mouse copy of it (and the touch
   // copy of the mouse) would count twice.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -70,122 +240,16 @@ int run_window(FrameSource& game, const SpriteBank& bank, const std::filesystem:
   // Android: the loop keeps its thread in the background, so it hears it is
   // leaving, pauses and writes the save (it then runs no frames).
   SDL_SetHint(SDL_HINT_ANDROID_BLOCK_ON_PAUSE, "0");
-  SdlSession sdl;
-  if (!sdl.ok) {
-    std::cerr << "hopland: cannot start SDL: " << SDL_GetError() << '\n';
-    return 1;
-  }
-  std::error_code ec;
-  if (!options.mapping_file.empty() && std::filesystem::exists(options.mapping_file, ec) &&
-      SDL_GameControllerAddMappingsFromFile(options.mapping_file.string().c_str()) < 0)
-    std::cerr << "hopland: " << options.mapping_file.string()
-              << ": cannot read the gamepad mappings: " << SDL_GetError() << '\n';
+  auto loop = std::make_unique<SdlWindowLoop>(game, std::move(options));
+  if (!loop->open(bank, data_dir)) return nullptr;
+  return loop;
+}
 
-  std::unique_ptr<InputScriptWriter> recording;
-  if (options.record) {
-    recording = std::make_unique<InputScriptWriter>(*options.record);
-    if (!recording->ok()) {
-      std::cerr << "hopland: " << options.record->string() << ": cannot be written\n";
-      return 1;
-    }
-  }
-
-  const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
-                       (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-  WindowPtr window(SDL_CreateWindow("Hopland", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                    std::max(options.width, 64), std::max(options.height, 64),
-                                    flags));
-  if (!window) {
-    std::cerr << "hopland: cannot open the window: " << SDL_GetError() << '\n';
-    return 1;
-  }
-  RendererPtr renderer = make_renderer(window.get());
-  if (!renderer) {
-    std::cerr << "hopland: cannot draw in the window: " << SDL_GetError() << '\n';
-    return 1;
-  }
-  SdlFrameRenderer painter(renderer.get(), bank, data_dir);
-  SdlInputFeeder feeder(game, recording.get());
-
-  // The clock stands still while the window waits; the game counts only
-  // the time its frames keep it busy.
-  auto waiting = [&](bool on) {
-    if (!options.clock) return;
-    if (on)
-      options.clock->stop();
-    else
-      options.clock->resume();
-  };
-  FixedStep step(SDL_GetPerformanceFrequency());
-  std::uint64_t last = SDL_GetPerformanceCounter();
-  long frames_run = 0;
-  auto finished = [&] {
-    return game.quit_requested() || (options.frames && frames_run >= *options.frames);
-  };
-  bool away = false;  // in the background: no frames run until the game is back
-#if defined(__IPHONEOS__)
-  // iOS wants its answer before the event returns: a watch hears it at once,
-  // on the main thread, between the loop's frames.
-  SDL_AddEventWatch(
-      [](void* source, SDL_Event* ev) {
-        if (ev->type == SDL_APP_WILLENTERBACKGROUND)
-          static_cast<FrameSource*>(source)->app_will_enter_background();
-        return 0;
-      },
-      &game);
-#endif
-  while (!finished()) {
-    SDL_Event e;
-    while (SDL_PollEvent(&e)) {
-      if (e.type == SDL_QUIT) return 0;
-      if (e.type == SDL_APP_WILLENTERBACKGROUND) {
-#if !defined(__IPHONEOS__)
-        game.app_will_enter_background();
-#endif
-        away = true;
-        continue;
-      }
-      if (e.type == SDL_APP_DIDENTERFOREGROUND) {
-        away = false;
-        last = SDL_GetPerformanceCounter();  // no burst of frames to catch up
-        game.app_did_enter_foreground();
-        continue;
-      }
-      if (e.type == SDL_KEYDOWN && !e.key.repeat && is_fullscreen_toggle(e.key)) {
-        toggle_fullscreen(window.get());
-        continue;
-      }
-      if (e.type == SDL_RENDER_DEVICE_RESET || e.type == SDL_RENDER_TARGETS_RESET)
-        painter.drop_textures();
-      feeder.handle(e, pointer_mapping(window.get(), game.frame()));
-    }
-
-    if (away) {
-      SDL_Delay(10);
-      continue;
-    }
-    const std::uint64_t now = SDL_GetPerformanceCounter();
-    const int due = step.frames_due(now - last, game.room_speed());
-    last = now;
-    for (int i = 0; i < due && !finished(); ++i) {
-      if (options.before_frame) options.before_frame(frames_run);
-      game.advance_frame();
-      ++frames_run;
-    }
-    if (game.quit_requested()) break;
-
-    // Only after logic has run is there a new picture; the vsync'd present
-    // then paces the loop, and without one a short sleep keeps it idle.
-    const bool fresh = due > 0 && painter.render(game.frame());
-    // The time a frame spent loading art is not made up for afterwards with
-    // frames run unseen: the game waits for its pictures instead.
-    if (fresh && painter.loaded_art()) last = SDL_GetPerformanceCounter();
-    waiting(true);
-    if (fresh)
-      SDL_RenderPresent(renderer.get());
-    else
-      SDL_Delay(1);
-    waiting(false);
+int run_window(FrameSource& game, const SpriteBank& bank, const std::filesystem::path& data_dir,
+               const WindowOptions& options) {
+  auto loop = open_window(game, bank, data_dir, options);
+  if (!loop) return 1;
+  while (loop->pass()) {
   }
   return 0;
 }
