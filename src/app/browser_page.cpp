@@ -2,6 +2,11 @@
 #include "app/browser_page.hpp"
 
 #include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <string>
+
+#include "app/dump.hpp"
 
 namespace hopland {
 
@@ -9,6 +14,8 @@ namespace {
 
 struct Page {
   WindowLoop* loop = nullptr;
+  const Game* game = nullptr;
+  bool shown_first_frame = false;
   std::function<int()> finish;
 };
 
@@ -24,9 +31,16 @@ void keep_saves() {
 
 void page_pass(void*) {
   Page& p = page();
-  if (!p.loop || p.loop->pass()) return;
+  if (!p.loop) return;
+  const bool going = p.loop->pass();
+  if (!p.shown_first_frame && p.loop->frames_run() > 0) {
+    p.shown_first_frame = true;
+    EM_ASM({ if (Module.hoplandFirstFrame) Module.hoplandFirstFrame(); });
+  }
+  if (going) return;
   emscripten_cancel_main_loop();
   p.loop = nullptr;
+  p.game = nullptr;
   const int status = p.finish ? p.finish() : 0;
   keep_saves();
   EM_ASM({ if (Module.hoplandFinished) Module.hoplandFinished($0); }, status);
@@ -34,8 +48,16 @@ void page_pass(void*) {
 
 }  // namespace
 
-void run_on_page(WindowLoop& loop, std::function<int()> finish) {
-  page() = Page{&loop, std::move(finish)};
+void page_canvas_size(int& width, int& height) {
+  double w = 0, h = 0;
+  if (emscripten_get_element_css_size("#canvas", &w, &h) != EMSCRIPTEN_RESULT_SUCCESS || w < 1 || h < 1)
+    return;
+  width = static_cast<int>(w);
+  height = static_cast<int>(h);
+}
+
+void run_on_page(WindowLoop& loop, const Game& game, std::function<int()> finish) {
+  page() = Page{&loop, &game, false, std::move(finish)};
   // 0: at the display's rate; false: main returns, and nothing on its stack is needed.
   emscripten_set_main_loop_arg(page_pass, nullptr, 0, false);
 }
@@ -50,5 +72,20 @@ extern "C" EMSCRIPTEN_KEEPALIVE void hopland_page_hidden() {
 
 extern "C" EMSCRIPTEN_KEEPALIVE void hopland_page_shown() {
   if (hopland::page().loop) hopland::page().loop->come_back();
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE long hopland_page_frames() {
+  return hopland::page().loop ? hopland::page().loop->frames_run() : -1;
+}
+
+// The last frame as the headless runner's dump shows it, with only the
+// instances of type `only` (all of them when it is empty).
+extern "C" EMSCRIPTEN_KEEPALIVE const char* hopland_page_dump(const char* only) {
+  static std::string text;
+  const hopland::Page& p = hopland::page();
+  if (!p.game) return "";
+  const std::string type = only ? only : "";
+  text = hopland::dump_frame(*p.game, {}, {}, type.empty() ? nullptr : &type).dump();
+  return text.c_str();
 }
 #endif

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 
+#include "platform/game.hpp"
 #include "platform/window_app.hpp"
 
 namespace hopland {
@@ -9,7 +10,11 @@ namespace hopland {
 // per animation frame. A page being hidden or left tells the game at once
 // (a level pauses, the save is written) and copies the save folder to the
 // browser's lasting storage; `finish` runs when the loop is over and gives
-// the run's exit status. Returns at once.
-void run_on_page(WindowLoop& loop, std::function<int()> finish);
+// the run's exit status. The page's script may read the game's state as
+// the headless runner dumps it. Returns at once.
+// The size the page gives the game's canvas, in CSS pixels.
+void page_canvas_size(int& width, int& height);
+
+void run_on_page(WindowLoop& loop, const Game& game, std::function<int()> finish);
 
 }  // namespace hopland

@@ -71,6 +71,9 @@ int run_windowed(const CommandLine& cl, const char* argv0) {
   options.mapping_file = data_dir / "config" / "gamecontrollerdb.txt";
   options.clock = &run->clock;
   options.frames = cl.frames;
+#if defined(__EMSCRIPTEN__)
+  page_canvas_size(options.width, options.height);
+#endif
   if (!run->feed.empty()) {
     WindowedRun* r = run.get();
     options.before_frame = [r](long f) { r->feed.feed(*r->game, f); };
@@ -80,7 +83,7 @@ int run_windowed(const CommandLine& cl, const char* argv0) {
 #if defined(__EMSCRIPTEN__)
   // The page calls the pass from now on; the run lives as long as the page.
   std::shared_ptr<WindowedRun> page_run(std::move(run));
-  run_on_page(*page_run->loop, [page_run]() mutable {
+  run_on_page(*page_run->loop, *page_run->game, [page_run]() mutable {
     const bool failed = page_run->game->stopped_on_error();
     page_run.reset();  // the game writes what its save still holds
     return failed ? 2 : 0;

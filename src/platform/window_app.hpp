@@ -45,6 +45,8 @@ class WindowLoop {
   // back: the game hears it at once and no frames run while away.
   virtual void leave() = 0;
   virtual void come_back() = 0;
+  // Frames of game logic run so far.
+  [[nodiscard]] virtual long frames_run() const = 0;
 };
 
 // Opens a resizable window for the game; nothing (the fault printed) when

@@ -72,6 +72,7 @@ class SdlWindowLoop final : public WindowLoop {
   bool pass() override;
   void leave() override;
   void come_back() override;
+  long frames_run() const override { return frames_run_; }
 
  private:
   bool finished() const {

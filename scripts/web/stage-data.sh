@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Gathers the native build's data for the page and packs it for preloading:
+#   stage-data.sh NATIVE_DATA STAGE PAGE
+# The fonts the native game opens from Debian's font folders are copied in
+# beside their role table, which then names them by relative path.
+set -euo pipefail
+src="$1" stage="$2" page="$3"
+rm -rf "$stage" && mkdir -p "$stage/data" "$page"
+for d in art config fonts music rooms sound; do
+  [[ -d "$src/$d" ]] && cp -a "$src/$d" "$stage/data/"
+done
+
+node - "$stage/data/fonts/fonts.json" <<'JS'
+const fs = require('fs'), path = require('path');
+const table = process.argv[2], dir = path.dirname(table);
+const roles = JSON.parse(fs.readFileSync(table, 'utf8'));
+for (const role of Object.values(roles)) {
+  if (!path.isAbsolute(role.file)) continue;
+  const name = path.basename(role.file);
+  fs.copyFileSync(role.file, path.join(dir, name));
+  role.file = name;
+}
+fs.writeFileSync(table, JSON.stringify(roles, null, 2) + '\n');
+JS
+
+# The font every text falls back to, where the game looks for it.
+fallback=/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf
+mkdir -p "$stage/fallback" && cp "$fallback" "$stage/fallback/"
+/usr/share/emscripten/tools/file_packager "$page/hopland.data" --preload "$stage/data@/data" \
+  "$stage/fallback/DejaVuSans-Bold.ttf@$fallback" --js-output="$page/hopland-data.js" \
+  >/dev/null
