@@ -28,4 +28,4 @@ fallback=/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf
 mkdir -p "$stage/fallback" && cp "$fallback" "$stage/fallback/"
 /usr/share/emscripten/tools/file_packager "$page/hopland.data" --preload "$stage/data@/data" \
   "$stage/fallback/DejaVuSans-Bold.ttf@$fallback" --js-output="$page/hopland-data.js" \
-  >/dev/null
+  >"$stage/packager.log" 2>&1 || { cat "$stage/packager.log" >&2; exit 1; }
