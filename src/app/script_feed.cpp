@@ -14,7 +14,7 @@ void ScriptFeed::feed_one(Game& game, const ScriptEvent& e) {
   Input& in = game.input();
   switch (e.type) {
     case ScriptEvent::Type::Key:
-      in.key_event(*key_from_name(e.name), e.down);
+      in.keyboard_event(*key_code_from_name(e.name), e.down);
       break;
     case ScriptEvent::Type::Pointer:
       in.pointer_event(e.id, e.x, e.y, e.down, e.up);

@@ -71,6 +71,18 @@ std::string_view bullet_owned(int bullet_index) {
                       1];
 }
 
+std::string_view key_binding(PlayAction action) {
+  constexpr std::array<std::string_view, kPlayActionCount> kKeys = {
+      "key left", "key right", "key jump", "key throw", "key pause"};
+  return kKeys[static_cast<std::size_t>(action)];
+}
+
+std::string_view pad_binding(PlayAction action) {
+  constexpr std::array<std::string_view, kPlayActionCount> kKeys = {
+      "pad left", "pad right", "pad jump", "pad throw", "pad pause"};
+  return kKeys[static_cast<std::size_t>(action)];
+}
+
 std::vector<std::string> all() {
   std::vector<std::string> keys;
   for (int n = 1; n <= kPlaceholderLevelNumber; ++n) keys.push_back(star_key(n));
@@ -94,9 +106,12 @@ std::vector<std::string> all() {
   for (std::string_view key : kSuitOwned) keys.emplace_back(key);
   for (std::string_view key : kBulletOwned) keys.emplace_back(key);
   for (std::string_view key : {jump_upgrade, run_upgrade, fire_upgrade, hp, shoot, deathxpos,
-                               deathypos, revive, mute, controls, gdpr}) {
+                               deathypos, revive, mute, controls, gdpr, music_volume,
+                               effects_volume, touch_size, touch_opacity, reduce_flashing}) {
     keys.emplace_back(key);
   }
+  for (PlayAction a : kPlayActions) keys.emplace_back(key_binding(a));
+  for (PlayAction a : kPlayActions) keys.emplace_back(pad_binding(a));
   return keys;
 }
 

@@ -3,6 +3,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/control_bindings.hpp"
+
 namespace hopland {
 
 class SaveStore;
@@ -65,6 +67,18 @@ inline constexpr std::string_view revive = "revive";
 inline constexpr std::string_view mute = "mute";
 inline constexpr std::string_view controls = "controls";
 inline constexpr std::string_view gdpr = "gdpr";
+// Volumes 0..1 (default 1), under the mute.
+inline constexpr std::string_view music_volume = "music volume";
+inline constexpr std::string_view effects_volume = "effects volume";
+// The on-screen controls' size and opacity, as factors of their own (default 1).
+inline constexpr std::string_view touch_size = "touch size";
+inline constexpr std::string_view touch_opacity = "touch opacity";
+// 1: the player's blinks (hurt, star) pulse gently instead of flashing.
+inline constexpr std::string_view reduce_flashing = "reduce flashing";
+// The keyboard key (its usage number) and the pad button of each action:
+// "key left" .. "key pause", "pad left" .. "pad pause".
+[[nodiscard]] std::string_view key_binding(PlayAction action);
+[[nodiscard]] std::string_view pad_binding(PlayAction action);
 
 // The whole catalogue, in the order above (for the headless dump and tests).
 [[nodiscard]] std::vector<std::string> all();

@@ -1,5 +1,7 @@
 #include "core/save_upkeep.hpp"
 
+#include "core/player_settings.hpp"
+
 #include "platform/room.hpp"
 
 namespace hopland {
@@ -20,6 +22,8 @@ void show_notice_if_failing(Game& game, const SaveStore& store) {
 
 void install_save_store(Game& game, std::shared_ptr<SaveStore> store) {
   game.provide(std::move(store));
+  // The player's options are put to work as soon as the game has its save.
+  apply_saved_settings(game);
   // The store is looked up each time, so a test may hand the game another.
   game.add_frame_end_hook([&game](bool room_changed) {
     SaveStore* save = game.find<SaveStore>();

@@ -61,20 +61,21 @@ void AudioMixer::load_ogg(const std::string& name, const std::filesystem::path& 
   auto it = names_.find(name);
   if (it != names_.end()) {
     sounds_[it->second].ogg_file = file;
+    sounds_[it->second].group = SoundGroup::Music;
     return;  // a voice may still hold the old samples; they go when it ends
   }
   names_[name] = sounds_.size();
-  sounds_.push_back(Sound{nullptr, file, 1.0});
+  sounds_.push_back(Sound{nullptr, file, 1.0, false, SoundGroup::Music});
 }
 
-void AudioMixer::add_sample(const std::string& name, AudioSample sample) {
+void AudioMixer::add_sample(const std::string& name, AudioSample sample, SoundGroup group) {
   auto pcm = std::make_shared<const AudioSample>(std::move(sample));
   std::shared_ptr<const AudioSample> old;  // freed after the lock is released
   std::lock_guard lock(mutex_);
   auto it = names_.find(name);
   if (it == names_.end()) {
     names_[name] = sounds_.size();
-    sounds_.push_back(Sound{std::move(pcm), {}, 1.0});
+    sounds_.push_back(Sound{std::move(pcm), {}, 1.0, false, group});
     return;
   }
   // Replacing a sound: its voices stop, since they point into the old samples.
@@ -83,6 +84,7 @@ void AudioMixer::add_sample(const std::string& name, AudioSample sample) {
   old = std::move(sounds_[it->second].pcm);
   sounds_[it->second].pcm = std::move(pcm);
   sounds_[it->second].ogg_file.clear();
+  sounds_[it->second].group = group;
 }
 
 bool AudioMixer::has_sound(const std::string& name) const {
@@ -228,6 +230,16 @@ double AudioMixer::master_volume() const {
   return master_;
 }
 
+void AudioMixer::set_group_volume(SoundGroup group, double volume) {
+  std::lock_guard lock(mutex_);
+  group_volumes_[index(group)] = std::clamp(volume, 0.0, 1.0);
+}
+
+double AudioMixer::group_volume(SoundGroup group) const {
+  std::lock_guard lock(mutex_);
+  return group_volumes_[index(group)];
+}
+
 void AudioMixer::set_pitch(const std::string& sound, double pitch) {
   std::lock_guard lock(mutex_);
   auto it = names_.find(sound);
@@ -244,7 +256,9 @@ void AudioMixer::mix_locked(float* out, std::size_t frames) {
     const std::size_t n = s.frames();
     const std::size_t ch = static_cast<std::size_t>(s.channels);
     // Linear interpolation both resamples to the device and applies the pitch.
-    const double step = static_cast<double>(s.rate) / options_.device_rate * sounds_[v.sound].pitch;
+    const Sound& sound = sounds_[v.sound];
+    const double step = static_cast<double>(s.rate) / options_.device_rate * sound.pitch;
+    const float volume = static_cast<float>(group_volumes_[index(sound.group)]);
     for (std::size_t f = 0; f < frames; ++f) {
       if (v.position >= static_cast<double>(n)) {
         if (!v.loop) {
@@ -265,7 +279,7 @@ void AudioMixer::mix_locked(float* out, std::size_t frames) {
         const float r1 = j < n ? s.data[j * ch + 1] : 0.0f;
         right = r0 + (r1 - r0) * frac;
       }
-      float gain = kScale;
+      float gain = kScale * volume;
       if (v.fade_left >= 0) {
         gain *= static_cast<float>(v.fade_left) / static_cast<float>(std::max(fade_frames_, 1));
         if (--v.fade_left < 0) v.active = false;

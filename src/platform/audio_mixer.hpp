@@ -45,7 +45,10 @@ class AudioMixer final : public Audio {
   [[nodiscard]] std::vector<std::string> load_directory(const std::filesystem::path& data_dir);
   void load_wav(const std::string& name, const std::filesystem::path& file);
   void load_ogg(const std::string& name, const std::filesystem::path& file);
-  void add_sample(const std::string& name, AudioSample sample);
+  // Music comes from the .ogg tracks; a sample given here is an effect
+  // unless said otherwise.
+  void add_sample(const std::string& name, AudioSample sample,
+                  SoundGroup group = SoundGroup::Effects);
   [[nodiscard]] bool has_sound(const std::string& name) const;
 
   // The device may settle on another rate than asked for.
@@ -57,6 +60,8 @@ class AudioMixer final : public Audio {
   void stop(const std::string& sound) override;
   void stop_all() override;
   void set_master_volume(double volume) override;
+  void set_group_volume(SoundGroup group, double volume) override;
+  [[nodiscard]] double group_volume(SoundGroup group) const override;
   [[nodiscard]] double master_volume() const override;
   void set_pitch(const std::string& sound, double pitch) override;
 
@@ -70,6 +75,7 @@ class AudioMixer final : public Audio {
     std::filesystem::path ogg_file;          // set for music decoded on demand
     double pitch = 1.0;
     bool decoding = false;  // a background decode of the track is under way
+    SoundGroup group = SoundGroup::Effects;
   };
   struct Voice {
     bool active = false;
@@ -104,6 +110,7 @@ class AudioMixer final : public Audio {
   std::vector<float> scratch_;  // for the 16-bit output, sized once
   std::uint64_t next_serial_ = 1;
   double master_ = 1.0;
+  std::array<double, 2> group_volumes_{1.0, 1.0};
   int fade_frames_ = 0;
   std::set<std::string> reported_unknown_;
   std::vector<Decode> decodes_;  // joined when done, and all at destruction

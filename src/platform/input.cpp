@@ -27,10 +27,90 @@ void Button::set(bool down) {
 
 void Input::refresh_key(int i) { keys_[i].set(physical_[i] || simulated_[i] || area_held_[i]); }
 
-void Input::key_event(Key key, bool down) {
+namespace {
+// The keys no binding moves: the menus' arrows, Enter, the way back and the
+// debug overlay.
+bool fixed_key_gives(Key key, KeyCode code) {
+  switch (key) {
+    case Key::Up:
+      return code == KeyCode::Up;
+    case Key::Down:
+      return code == KeyCode::Down;
+    case Key::Enter:
+      return code == KeyCode::Enter || code == KeyCode::KeypadEnter;
+    case Key::Escape:
+      return code == KeyCode::Escape;
+    case Key::F3:
+      return code == KeyCode::F3;
+    case Key::Back:
+      return code == KeyCode::Back;
+    default:
+      return false;
+  }
+}
+
+KeyCode default_code(Key key) {
+  switch (key) {
+    case Key::Up:
+      return KeyCode::Up;
+    case Key::Down:
+      return KeyCode::Down;
+    case Key::Enter:
+      return KeyCode::Enter;
+    case Key::Escape:
+      return KeyCode::Escape;
+    case Key::F3:
+      return KeyCode::F3;
+    case Key::Back:
+      return KeyCode::Back;
+    default:
+      break;
+  }
+  const ControlBindings defaults;
+  for (PlayAction a : kPlayActions)
+    if (action_key(a) == key) return defaults.key(a);
+  return KeyCode::None;
+}
+}  // namespace
+
+void Input::refresh_keyboard() {
+  for (int i = 0; i < kKeyCount; ++i) {
+    const Key key = static_cast<Key>(i);
+    bool down = false;
+    bool bound = false;
+    for (PlayAction a : kPlayActions)
+      if (action_key(a) == key) {
+        bound = true;
+        down = codes_held_[static_cast<int>(bindings_.key(a))];
+      }
+    if (!bound)
+      for (int c = 0; c < kKeyCodeSlots && !down; ++c)
+        down = codes_held_[c] && fixed_key_gives(key, static_cast<KeyCode>(c));
+    physical_[i] = down;
+    refresh_key(i);
+  }
+}
+
+void Input::keyboard_event(KeyCode code, bool down) {
+  const int c = static_cast<int>(code);
+  if (c <= 0 || c >= kKeyCodeSlots) return;
   if (down) last_source_ = InputSource::Keyboard;
-  physical_[idx(key)] = down;
-  refresh_key(idx(key));
+  codes_held_[c] = down;
+  refresh_keyboard();
+}
+
+void Input::key_event(Key key, bool down) { keyboard_event(default_code(key), down); }
+
+void Input::set_bindings(const ControlBindings& bindings) {
+  bindings_ = bindings;
+  refresh_keyboard();
+}
+
+bool Input::pad_pressed(PlayAction action) const {
+  const int button = bindings_.pad_button(action);
+  for (const Gamepad& pad : pads_)
+    if (pad.connected && pad.buttons[button].pressed) return true;
+  return false;
 }
 
 void Input::pointer_event(int id, double x, double y, bool down, bool up, bool finger) {

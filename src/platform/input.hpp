@@ -5,7 +5,9 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/control_bindings.hpp"
 #include "platform/geometry.hpp"
+#include "platform/key_codes.hpp"
 
 namespace hopland {
 
@@ -70,6 +72,10 @@ enum class InputSource : std::uint8_t { None, Finger, Mouse, Keyboard, Pad };
 class Input {
  public:
   // --- fed by the backend or the input script, between frames ---
+  // A key of the keyboard; the bindings say which of the game's keys it is.
+  void keyboard_event(KeyCode code, bool down);
+  // The keyboard key that gives `key` by default (left arrow for Left, Z
+  // for Z), as if it were pressed or let go.
   void key_event(Key key, bool down);
   void pointer_event(int id, double x, double y, bool down, bool up, bool finger = true);
   void pad_connect(int slot, bool connected);
@@ -95,6 +101,14 @@ class Input {
   [[nodiscard]] const std::vector<Pointer>& pointers() const { return pointers_; }
   [[nodiscard]] InputSource last_source() const { return last_source_; }
 
+  // Which keyboard key and pad button give each action; a key held while
+  // the bindings change counts for what it gives now.
+  [[nodiscard]] const ControlBindings& bindings() const { return bindings_; }
+  void set_bindings(const ControlBindings& bindings);
+  // Whether the pad button given to the action went down this frame on any
+  // connected pad.
+  [[nodiscard]] bool pad_pressed(PlayAction action) const;
+
   // Game code presses and releases keys as if on the keyboard.
   void simulate_press(Key k);
   void simulate_release(Key k);
@@ -110,7 +124,10 @@ class Input {
  private:
   static int idx(Key k) { return static_cast<int>(k); }
   std::array<Button, kKeyCount> keys_{};
-  std::array<bool, kKeyCount> physical_{};   // keyboard state
+  static constexpr int kKeyCodeSlots = 512;
+  std::array<bool, kKeyCodeSlots> codes_held_{};  // the keyboard itself
+  ControlBindings bindings_;
+  std::array<bool, kKeyCount> physical_{};   // keyboard state, through the bindings
   std::array<bool, kKeyCount> simulated_{};  // held by game code
   std::array<bool, kKeyCount> area_held_{};  // held by a finger on a touch area
   std::array<Gamepad, kPadSlots> pads_{};
@@ -119,6 +136,7 @@ class Input {
   int next_area_id_ = 1;
   InputSource last_source_ = InputSource::None;
   void refresh_key(int i);
+  void refresh_keyboard();
   [[nodiscard]] const TouchArea* area_under(const Pointer& p) const;
 };
 

@@ -45,7 +45,7 @@ bool parse_coordinate(const std::string& s, double& out) {
 
 }  // namespace
 
-bool scriptable_key(Key key) { return key != Key::F3 && key != Key::Count; }
+bool scriptable_key(KeyCode key) { return key != KeyCode::F3 && !key_code_name(key).empty(); }
 
 std::vector<ScriptEvent> parse_input_script(const std::string& text, const std::string& file) {
   std::vector<ScriptEvent> events;
@@ -74,9 +74,10 @@ std::vector<ScriptEvent> parse_input_script(const std::string& text, const std::
     };
     if (what == "key") {
       if (w.size() != 4) fail("expected: FRAME key NAME down|up");
-      const auto key = key_from_name(w[2]);
+      const auto key = key_code_from_name(w[2]);
       if (!key || !scriptable_key(*key))
-        fail("unknown key '" + w[2] + "' (left, right, space, z, p, up, down, enter, escape or back)");
+        fail("unknown key '" + w[2] +
+             "' (left, right, space, z, p, up, down, enter, escape, back, a letter, a digit ...)");
       e.type = ScriptEvent::Type::Key;
       e.name = w[2];
       e.down = up_down(w[3]);

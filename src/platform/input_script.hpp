@@ -5,7 +5,7 @@
 
 namespace hopland {
 
-enum class Key : std::uint8_t;
+enum class KeyCode : std::uint16_t;
 
 // One line of an input script: something the player (or an outside service,
 // or the operating system) did, taking effect in frame `frame`.
@@ -23,7 +23,9 @@ struct ScriptEvent {
 };
 
 // Parses the script format:
-//   FRAME key left|right|space|z|p|up|down|enter|escape|back down|up
+//   FRAME key NAME down|up              (a key of the keyboard: left, right,
+//                                      space, z, p, up, down, enter, escape,
+//                                      back, a..z, 0..9, lshift ...)
 //   FRAME pointer X Y down|move|up [ID]
 //   FRAME pad SLOT connect|disconnect
 //   FRAME pad SLOT button N down|up
@@ -35,8 +37,9 @@ struct ScriptEvent {
 // "#" starts a comment. Events come back ordered by frame, keeping the order
 // of the lines within a frame. Throws std::runtime_error naming the file and
 // the line.
-// The keys a script can press: every key of the game but the debug overlay's.
-[[nodiscard]] bool scriptable_key(Key key);
+// The keys a script can press: every key the game knows but the debug
+// overlay's.
+[[nodiscard]] bool scriptable_key(KeyCode key);
 
 std::vector<ScriptEvent> parse_input_script(const std::string& text, const std::string& file);
 std::vector<ScriptEvent> load_input_script(const std::filesystem::path& file);

@@ -22,9 +22,9 @@ std::string head(long frame) { return std::to_string(frame) + " "; }
 
 }  // namespace
 
-std::optional<std::string> script_key_line(long frame, Key key, bool down) {
+std::optional<std::string> script_key_line(long frame, KeyCode key, bool down) {
   if (!scriptable_key(key)) return std::nullopt;
-  return head(frame) + "key " + key_name(key) + (down ? " down" : " up");
+  return head(frame) + "key " + std::string(key_code_name(key)) + (down ? " down" : " up");
 }
 
 std::string script_pointer_line(long frame, double x, double y, PointerAction action, int id) {
@@ -60,7 +60,7 @@ void InputScriptWriter::line(const std::string& text) {
   out_.flush();
 }
 
-void InputScriptWriter::key(long frame, Key key, bool down) {
+void InputScriptWriter::key(long frame, KeyCode key, bool down) {
   if (auto l = script_key_line(frame, key, down)) line(*l);
 }
 void InputScriptWriter::pointer(long frame, double x, double y, PointerAction action, int id) {

@@ -9,7 +9,7 @@
 namespace hopland {
 
 // Lines of an input script, in the format the script parser reads:
-//   FRAME key left|right|space|z|p down|up
+//   FRAME key NAME down|up
 //   FRAME pointer X Y down|move|up [ID]
 //   FRAME pad SLOT connect|disconnect
 //   FRAME pad SLOT button N down|up
@@ -17,9 +17,9 @@ namespace hopland {
 // Numbers are written in their shortest exact form, so a replay feeds the
 // game the very values it saw. No line ends with a newline.
 
-// Only the keys that scripts name (left, right, space, z, p) have a line.
-// (scriptable_key is the input script's own rule, in input_script.hpp)
-[[nodiscard]] std::optional<std::string> script_key_line(long frame, Key key, bool down);
+// Only the keys that scripts name have a line (scriptable_key is the input
+// script's own rule, in input_script.hpp).
+[[nodiscard]] std::optional<std::string> script_key_line(long frame, KeyCode key, bool down);
 
 enum class PointerAction { Down, Move, Up };
 [[nodiscard]] std::string script_pointer_line(long frame, double x, double y, PointerAction action,
@@ -37,7 +37,7 @@ class InputScriptWriter {
   explicit InputScriptWriter(const std::filesystem::path& file);
   [[nodiscard]] bool ok() const { return static_cast<bool>(out_); }
 
-  void key(long frame, Key key, bool down);
+  void key(long frame, KeyCode key, bool down);
   void pointer(long frame, double x, double y, PointerAction action, int id);
   void pad_connect(long frame, int slot, bool connected);
   void pad_button(long frame, int slot, int button, bool down);

@@ -1,5 +1,7 @@
 #include "player/figure_drawing.hpp"
 
+#include <cmath>
+
 namespace hopland {
 
 namespace {
@@ -84,6 +86,22 @@ void draw_outfit(Canvas& canvas, const SpriteBank& bank, const Outfit& outfit, F
                  double frame, double x, double y, double scale, bool facing_right, double alpha) {
   const FigureArt art(bank, outfit);
   draw_figure(canvas, art, pose, frame, {x, y, facing_right ? scale : -scale, scale, alpha});
+}
+
+double DamageBlink::opacity(bool damaged) {
+  if (!damaged) {
+    hidden_ = false;
+    phase_ = 0;
+    return 1;
+  }
+  if (calm_) {
+    constexpr double kTurn = 6.283185307179586;
+    const double wave = 0.5 - 0.5 * std::cos(kTurn * phase_ / kCalmPeriod);
+    phase_ = (phase_ + 1) % kCalmPeriod;
+    return kCalmLow + (1 - kCalmLow) * wave;
+  }
+  hidden_ = !hidden_;
+  return hidden_ ? 0 : 1;
 }
 
 }  // namespace hopland

@@ -72,22 +72,24 @@ void draw_outfit(Canvas& canvas, const SpriteBank& bank, const Outfit& outfit, F
                  double frame, double x, double y, double scale, bool facing_right,
                  double alpha = 1);
 
-// The damage blink: while the flag is up the figure shows in every other
-// frame, starting hidden in the first frame of the blink.
+// The damage blink (a hit, and the star's invincibility): while the flag is
+// up the figure shows in every other frame, starting hidden in the first
+// frame of the blink. Calmed for players who asked for less flashing, the
+// figure instead fades softly down and up again, from kCalmLow opacity at
+// the hit, once every kCalmPeriod frames.
 class DamageBlink {
  public:
-  // Asked once per drawn frame: whether the figure shows in it.
-  [[nodiscard]] bool shows(bool damaged) {
-    if (!damaged) {
-      hidden_ = false;
-      return true;
-    }
-    hidden_ = !hidden_;
-    return !hidden_;
-  }
+  static constexpr double kCalmLow = 0.45;
+  static constexpr int kCalmPeriod = 40;
+
+  void set_calm(bool calm) { calm_ = calm; }
+  // Asked once per drawn frame: the figure's opacity in it (0: hidden).
+  [[nodiscard]] double opacity(bool damaged);
 
  private:
   bool hidden_ = false;
+  bool calm_ = false;
+  int phase_ = 0;
 };
 
 }  // namespace hopland

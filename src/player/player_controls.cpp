@@ -2,11 +2,6 @@
 
 namespace hopland {
 
-namespace {
-constexpr int kJumpButton = kPadA;   // face button 1
-constexpr int kThrowButton = kPadX;  // face button 3
-}  // namespace
-
 PlayerControls read_player_controls(const Input& input) {
   PlayerControls c;
   c.right = input.held(Key::Right);
@@ -19,11 +14,15 @@ PlayerControls read_player_controls(const Input& input) {
   const int slot = input.first_pad();
   if (slot < 0) return c;
   const Gamepad& pad = input.pad(slot);
-  c.right = c.right || pad.buttons[kPadRight].held || pad.axis_x >= kStickDeadZone;
-  c.left = c.left || pad.buttons[kPadLeft].held || pad.axis_x <= -kStickDeadZone;
-  c.jump = c.jump || pad.buttons[kJumpButton].pressed;
-  c.jump_end = c.jump_end || pad.buttons[kJumpButton].released;
-  c.shoot = c.shoot || pad.buttons[kThrowButton].pressed;
+  const ControlBindings& b = input.bindings();
+  const Button& jump = pad.buttons[b.pad_button(PlayAction::Jump)];
+  c.right = c.right || pad.buttons[b.pad_button(PlayAction::Right)].held ||
+            pad.axis_x >= kStickDeadZone;
+  c.left = c.left || pad.buttons[b.pad_button(PlayAction::Left)].held ||
+           pad.axis_x <= -kStickDeadZone;
+  c.jump = c.jump || jump.pressed;
+  c.jump_end = c.jump_end || jump.released;
+  c.shoot = c.shoot || pad.buttons[b.pad_button(PlayAction::Throw)].pressed;
   return c;
 }
 

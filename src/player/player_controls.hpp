@@ -18,9 +18,9 @@ inline constexpr double kStickDeadZone = 0.3;
 
 // The keyboard (and the touch areas, which hold the same keys), then the
 // first connected gamepad among slots 0 to 3 for whatever the keyboard left
-// unset. The pad's face button 1 (the bottom one) jumps and face button 3
-// (the left one) throws; holding it does not run, since running is the
-// keyboard's Z held.
+// unset, through the player's bindings. By default the pad's face button 1
+// (the bottom one) jumps and face button 3 (the left one) throws; holding
+// it does not run, since running is the throw key held.
 PlayerControls read_player_controls(const Input& input);
 
 }  // namespace hopland

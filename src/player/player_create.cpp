@@ -45,6 +45,7 @@ void Player::load_from_save() {
   run_upgrade = read_index(save, saved_index::run_upgrade);
   truehp = save.read_number(save_key::hp, kFirstHp);
   trueshoot = save.read_number(save_key::shoot, kFirstShoot);
+  blink_.set_calm(save.read_number(save_key::reduce_flashing, 0) == 1);
 }
 
 void Player::place_at_checkpoint() {

@@ -87,12 +87,13 @@ void Player::set_pose(Pose p) {
 }
 
 void Player::draw(Canvas& canvas) {
-  if (!blink_.shows(damaged == 1)) return;
+  const double shown = blink_.opacity(damaged == 1);
+  if (shown <= 0) return;
   if (sprite == kNoSprite) {
-    canvas.rect(box(), kStandInColor);
+    canvas.rect(box(), kStandInColor, shown);
     return;
   }
-  draw_figure(canvas, figure_, figure_pose(pose_), frame, {x, y, xscale, yscale, 1});
+  draw_figure(canvas, figure_, figure_pose(pose_), frame, {x, y, xscale, yscale, shown});
 }
 
 }  // namespace hopland

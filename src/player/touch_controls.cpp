@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/game_state.hpp"
+#include "core/player_settings.hpp"
 #include "platform/game.hpp"
 #include "platform/room.hpp"
 #include "roles/play_mode.hpp"
@@ -12,6 +13,9 @@ namespace hopland {
 void ScreenControl::create() {
   dissapear = 0;
   frame_speed = 0;
+  const PlayerSettings settings = saved_player_settings(game());
+  size_ = settings.touch_size;
+  opacity_ = settings.touch_opacity;
 }
 
 void ScreenControl::room_start() { keep_placed(); }
@@ -43,7 +47,7 @@ void ScreenControl::set_placement(const ControlPlacement& placement) {
 }
 
 ControlsFrame ScreenControl::current_frame() const {
-  return ControlsFrame::for_thumbs(room().view, game().platform());
+  return ControlsFrame::for_thumbs(room().view, game().platform(), size_);
 }
 
 void ScreenControl::keep_placed() {
@@ -98,7 +102,7 @@ void ScreenControl::drop_areas() {
 
 void Control::create() {
   ScreenControl::create();
-  alpha = rest_alpha();
+  alpha = rest_alpha() * opacity();
 }
 
 bool touch_controls_shown(const Input& input, const PlatformInfo& platform) {

@@ -43,6 +43,8 @@ class ScreenControl : public Instance {
   void drop_areas();
   // Its picture's drawing scale on the reference screen.
   [[nodiscard]] virtual double picture_scale() const { return 1; }
+  // The player's opacity factor for the on-screen buttons (settings screen).
+  [[nodiscard]] double opacity() const { return opacity_; }
 
  private:
   void place(const ControlsFrame& frame);
@@ -53,6 +55,8 @@ class ScreenControl : public Instance {
   ControlPlacement placement_;
   ControlsFrame placed_for_;
   bool has_placement_ = false;
+  // The player's size and opacity factors, read when it is made.
+  double size_ = 1, opacity_ = 1;
   std::vector<int> areas_;
 };
 
@@ -85,7 +89,8 @@ class Control : public ScreenControl {
   [[nodiscard]] virtual double live_alpha() const { return alpha; }
 };
 
-// A round button of layout 0: frame 1 while its key is down, at 0.9.
+// A round button of layout 0: frame 1 while its key is down, at 0.9 (times
+// the player's opacity factor, as every control's opacity).
 class KeyButton : public Control {
  protected:
   [[nodiscard]] double rest_alpha() const override { return 0.9; }

@@ -17,14 +17,19 @@ ControlsFrame ControlsFrame::of_size(double width, double height) {
   return f;
 }
 
-ControlsFrame ControlsFrame::for_thumbs(const View& view, const PlatformInfo& platform) {
+ControlsFrame ControlsFrame::for_thumbs(const View& view, const PlatformInfo& platform,
+                                        double size) {
   ControlsFrame f = of(view);
+  const double largest = std::min(view.w / kNeedWidth, view.h / kNeedHeight);
   const double px_per_mm = display_pixels_per_mm(platform);
-  if (px_per_mm <= 0 || view.w <= 0 || view.port_w <= 0) return f;
+  if (px_per_mm <= 0 || view.w <= 0 || view.port_w <= 0) {
+    if (size != 1) f.scale = std::min(f.scale * size, largest);
+    return f;
+  }
   const double units_per_mm = px_per_mm * view.w / view.port_w;
   const double wanted = std::max(kRefUnitMm, kMinTargetMm / kSmallestTargetRef) * units_per_mm;
-  const double largest = std::min(view.w / kNeedWidth, view.h / kNeedHeight);
-  f.scale = std::min(wanted, largest);
+  const double smallest = kMinTargetMm / kSmallestTargetRef * units_per_mm;
+  f.scale = std::min(std::max(wanted * size, smallest), largest);
   return f;
 }
 

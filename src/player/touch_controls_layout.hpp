@@ -52,8 +52,11 @@ struct ControlsFrame {
   // Fitted to the view (the pause menu and the hint panel use it too).
   [[nodiscard]] static ControlsFrame of(const View& view);
   [[nodiscard]] static ControlsFrame of_size(double width, double height);
-  // Sized for thumbs on the display the view is shown on.
-  [[nodiscard]] static ControlsFrame for_thumbs(const View& view, const PlatformInfo& platform);
+  // Sized for thumbs on the display the view is shown on, times the
+  // player's own size factor (still never under the smallest target and
+  // never so large that the groups meet).
+  [[nodiscard]] static ControlsFrame for_thumbs(const View& view, const PlatformInfo& platform,
+                                                double size = 1);
   // A point or box given on the reference screen, placed on this one.
   [[nodiscard]] ScreenPoint place(ScreenPoint ref, ScreenCorner corner) const;
   [[nodiscard]] Box place(const Box& ref, ScreenCorner corner) const;

@@ -41,12 +41,13 @@ void Pause::begin_step() {
   }
 }
 
-// P, or Escape and the platform's back key unless a dialog stands over the
-// level (there they answer the dialog).
+// The pause key (P unless the player chose another) or its pad button, or
+// Escape and the platform's back key unless a dialog stands over the level
+// (there they answer the dialog).
 void Pause::step() {
   if (opening_ || game_state().pausa != 0) return;
   const bool back = input().back_pressed() && !input_blocked(*this);
-  if (!input().pressed(Key::P) && !back) return;
+  if (!input().pressed(Key::P) && !input().pad_pressed(PlayAction::Pause) && !back) return;
   if (level_over(room())) return;
   stop_governor();
   opening_ = true;

@@ -32,8 +32,8 @@ TEST(SaveKeys, TheCatalogueHasEveryKeyOnceAndWellFormed) {
   EXPECT_EQ(distinct.size(), keys.size());
   for (const auto& key : keys) EXPECT_TRUE(well_formed(key)) << '"' << key << '"';
   // 36 star keys, 35 best scores, 25 legacy flags, 24 world keys, 15
-  // ownership flags and 24 single keys.
-  EXPECT_EQ(keys.size(), 36u + 35 + 25 + 24 + 15 + 24);
+  // ownership flags, 29 single keys and 10 control bindings.
+  EXPECT_EQ(keys.size(), 36u + 35 + 25 + 24 + 15 + 29 + 10);
 }
 
 TEST(SaveKeys, FamiliesSpellTheirNumbers) {

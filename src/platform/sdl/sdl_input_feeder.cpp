@@ -8,33 +8,52 @@ namespace {
 constexpr int kMousePointer = 0;
 }  // namespace
 
-std::optional<Key> game_key(SDL_Keycode sym) {
+// By the key's meaning in the keyboard's layout (the key labelled Z is Z),
+// as its label is what the settings screen shows.
+std::optional<KeyCode> game_key(SDL_Keycode sym) {
+  if (sym >= SDLK_a && sym <= SDLK_z)
+    return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (sym - SDLK_a));
+  if (sym >= SDLK_1 && sym <= SDLK_9)
+    return static_cast<KeyCode>(static_cast<int>(KeyCode::Num1) + (sym - SDLK_1));
+  if (sym >= SDLK_F1 && sym <= SDLK_F12)
+    return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + (sym - SDLK_F1));
   switch (sym) {
-    case SDLK_LEFT:
-      return Key::Left;
-    case SDLK_RIGHT:
-      return Key::Right;
-    case SDLK_UP:
-      return Key::Up;
-    case SDLK_DOWN:
-      return Key::Down;
-    case SDLK_SPACE:
-      return Key::Space;
-    case SDLK_z:
-      return Key::Z;
-    case SDLK_p:
-      return Key::P;
-    case SDLK_RETURN:
-    case SDLK_KP_ENTER:
-      return Key::Enter;
-    case SDLK_ESCAPE:
-      return Key::Escape;
-    case SDLK_F3:
-      return Key::F3;
-    case SDLK_AC_BACK:
-      return Key::Back;
-    default:
-      return std::nullopt;
+    case SDLK_0: return KeyCode::Num0;
+    case SDLK_LEFT: return KeyCode::Left;
+    case SDLK_RIGHT: return KeyCode::Right;
+    case SDLK_UP: return KeyCode::Up;
+    case SDLK_DOWN: return KeyCode::Down;
+    case SDLK_SPACE: return KeyCode::Space;
+    case SDLK_RETURN: return KeyCode::Enter;
+    case SDLK_KP_ENTER: return KeyCode::KeypadEnter;
+    case SDLK_ESCAPE: return KeyCode::Escape;
+    case SDLK_AC_BACK: return KeyCode::Back;
+    case SDLK_BACKSPACE: return KeyCode::Backspace;
+    case SDLK_TAB: return KeyCode::Tab;
+    case SDLK_LSHIFT: return KeyCode::LeftShift;
+    case SDLK_RSHIFT: return KeyCode::RightShift;
+    case SDLK_LCTRL: return KeyCode::LeftCtrl;
+    case SDLK_RCTRL: return KeyCode::RightCtrl;
+    case SDLK_LALT: return KeyCode::LeftAlt;
+    case SDLK_RALT: return KeyCode::RightAlt;
+    case SDLK_MINUS: return KeyCode::Minus;
+    case SDLK_EQUALS: return KeyCode::Equals;
+    case SDLK_LEFTBRACKET: return KeyCode::LeftBracket;
+    case SDLK_RIGHTBRACKET: return KeyCode::RightBracket;
+    case SDLK_BACKSLASH: return KeyCode::Backslash;
+    case SDLK_SEMICOLON: return KeyCode::Semicolon;
+    case SDLK_QUOTE: return KeyCode::Apostrophe;
+    case SDLK_BACKQUOTE: return KeyCode::Grave;
+    case SDLK_COMMA: return KeyCode::Comma;
+    case SDLK_PERIOD: return KeyCode::Period;
+    case SDLK_SLASH: return KeyCode::Slash;
+    case SDLK_INSERT: return KeyCode::Insert;
+    case SDLK_HOME: return KeyCode::Home;
+    case SDLK_PAGEUP: return KeyCode::PageUp;
+    case SDLK_DELETE: return KeyCode::Delete;
+    case SDLK_END: return KeyCode::End;
+    case SDLK_PAGEDOWN: return KeyCode::PageDown;
+    default: return std::nullopt;
   }
 }
 
@@ -110,7 +129,7 @@ void SdlInputFeeder::key(const SDL_KeyboardEvent& e) {
   if (!k) return;
   const bool down = e.type == SDL_KEYDOWN;
   if (recording_) recording_->key(frame(), *k, down);
-  game_->input().key_event(*k, down);
+  game_->input().keyboard_event(*k, down);
 }
 
 int SdlInputFeeder::slot_of(SDL_JoystickID id) const {

@@ -22,7 +22,7 @@ struct PointerMapping {
 };
 
 // The keyboard key of the game for an SDL key, if the game reads it.
-std::optional<Key> game_key(SDL_Keycode sym);
+std::optional<KeyCode> game_key(SDL_Keycode sym);
 
 // Turns SDL events into the game's input (keys, gamepads in slots 0 to 3,
 // the mouse as pointer 0 and fingers as pointers 1 and up), and writes each

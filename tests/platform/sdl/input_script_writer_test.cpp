@@ -20,21 +20,22 @@ ScriptEvent parse_one(const std::string& line) {
 }
 
 TEST(InputScriptWriter, KeyLinesReadBackAndOnlyScriptKeysHaveOne) {
-  for (Key k : {Key::Left, Key::Right, Key::Space, Key::Z, Key::P, Key::Up, Key::Down, Key::Enter,
-                Key::Escape, Key::Back}) {
+  for (KeyCode k : known_key_codes()) {
+    if (k == KeyCode::F3) continue;
     for (bool down : {true, false}) {
       const auto line = script_key_line(12, k, down);
       ASSERT_TRUE(line);
       const ScriptEvent e = parse_one(*line);
       EXPECT_EQ(e.frame, 12);
       EXPECT_EQ(e.type, Type::Key);
-      EXPECT_EQ(e.name, key_name(k));
+      EXPECT_EQ(e.name, key_code_name(k));
       EXPECT_EQ(e.down, down);
     }
   }
-  EXPECT_EQ(*script_key_line(3, Key::Left, true), "3 key left down");
+  EXPECT_EQ(*script_key_line(3, KeyCode::Left, true), "3 key left down");
+  EXPECT_EQ(*script_key_line(3, KeyCode::D, false), "3 key d up");
   // the debug overlay's key is the window's own
-  EXPECT_FALSE(script_key_line(0, Key::F3, true));
+  EXPECT_FALSE(script_key_line(0, KeyCode::F3, true));
 }
 
 TEST(InputScriptWriter, PointerLinesKeepTheExactPositionActionAndId) {
@@ -88,12 +89,12 @@ TEST(InputScriptWriter, RecordingIsAScriptTheParserLoads) {
     InputScriptWriter w(file);
     ASSERT_TRUE(w.ok());
     w.pad_connect(0, 0, true);
-    w.key(0, Key::Right, true);
-    w.key(0, Key::F3, true);  // not a script key: left out
+    w.key(0, KeyCode::Right, true);
+    w.key(0, KeyCode::F3, true);  // not a script key: left out
     w.pointer(3, 10.25, 20, PointerAction::Down, 1);
     w.pad_button(3, 0, kPadA, true);
     w.pad_axis(4, 0, 0.5);
-    w.key(9, Key::Right, false);
+    w.key(9, KeyCode::Right, false);
     // No close: every line must already be on disk.
     std::ifstream in(file);
     std::stringstream text;
