@@ -2,6 +2,7 @@
 
 #include "frontend/button_drawing.hpp"
 #include "frontend/button_focus.hpp"
+#include "frontend/key_capture.hpp"
 #include "platform/audio.hpp"
 #include "platform/room.hpp"
 #include "services/modal_stack.hpp"
@@ -40,7 +41,11 @@ Color AnimatedButton::highlight_tint() const {
   return mix_colour(own_tint_, kWhite, kHighlightMix);
 }
 
-bool AnimatedButton::blocked() const { return input_blocked(*this); }
+// A dialog takes every input, and so does the settings screen while it waits
+// for a key to bind.
+bool AnimatedButton::blocked() const {
+  return input_blocked(*this) || key_capture_waiting(room());
+}
 
 void AnimatedButton::show_pressed() {
   const ButtonLook l = look();

@@ -95,6 +95,7 @@ void Input::keyboard_event(KeyCode code, bool down) {
   const int c = static_cast<int>(code);
   if (c <= 0 || c >= kKeyCodeSlots) return;
   if (down) last_source_ = InputSource::Keyboard;
+  if (down && !codes_held_[c]) codes_pressed_.push_back(code);
   codes_held_[c] = down;
   refresh_keyboard();
 }
@@ -223,6 +224,7 @@ void Input::begin_frame() {
 
 void Input::end_frame() {
   for (auto& k : keys_) k.end_frame();
+  codes_pressed_.clear();
   for (auto& pad : pads_)
     for (auto& b : pad.buttons) b.end_frame();
   std::erase_if(pointers_, [](const Pointer& p) { return !p.down; });

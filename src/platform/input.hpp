@@ -104,6 +104,9 @@ class Input {
   // Which keyboard key and pad button give each action; a key held while
   // the bindings change counts for what it gives now.
   [[nodiscard]] const ControlBindings& bindings() const { return bindings_; }
+  // The keyboard keys that went down this frame, in order (the settings
+  // screen takes the next one as a new binding).
+  [[nodiscard]] const std::vector<KeyCode>& codes_pressed() const { return codes_pressed_; }
   void set_bindings(const ControlBindings& bindings);
   // Whether the pad button given to the action went down this frame on any
   // connected pad.
@@ -126,6 +129,7 @@ class Input {
   std::array<Button, kKeyCount> keys_{};
   static constexpr int kKeyCodeSlots = 512;
   std::array<bool, kKeyCodeSlots> codes_held_{};  // the keyboard itself
+  std::vector<KeyCode> codes_pressed_;
   ControlBindings bindings_;
   std::array<bool, kKeyCount> physical_{};   // keyboard state, through the bindings
   std::array<bool, kKeyCount> simulated_{};  // held by game code
