@@ -1,6 +1,7 @@
 #include "app/dump.hpp"
 
 #include "app/global_state_dump.hpp"
+#include "platform/audio.hpp"
 #include "platform/game.hpp"
 #include "platform/room.hpp"
 
@@ -25,6 +26,10 @@ nlohmann::json dump_frame(const Game& game, const std::vector<std::string>& soun
   nlohmann::json d;
   d["frame"] = game.frame_number();
   append_global_state(d);
+  const Audio& audio = game.audio();
+  d["audio"] = {{"master", audio.master_volume()},
+                {"music", audio.group_volume(SoundGroup::Music)},
+                {"effects", audio.group_volume(SoundGroup::Effects)}};
   if (!game.has_room()) return d;
   const Room& room = game.room();
   d["room"] = room.name();

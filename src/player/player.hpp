@@ -45,6 +45,7 @@ class Player final : public Instance, public Hurtable, public Steered {
   double grounded = 0, thrown = 0;
   // Condition.
   double hp = 1, shoot = 0, damaged = 0, invincible = 0, shoot_alarm = 0;
+  double reduce_flashing = 0;  // the player's choice: the blinks pulse softly
   // Set by other objects.
   double stopcontrol = 0, death = 0;
   // The art of each layer and pose, chosen at creation from the character,

@@ -45,7 +45,8 @@ void Player::load_from_save() {
   run_upgrade = read_index(save, saved_index::run_upgrade);
   truehp = save.read_number(save_key::hp, kFirstHp);
   trueshoot = save.read_number(save_key::shoot, kFirstShoot);
-  blink_.set_calm(save.read_number(save_key::reduce_flashing, 0) == 1);
+  reduce_flashing = save.read_number(save_key::reduce_flashing, 0) == 1 ? 1 : 0;
+  blink_.set_calm(reduce_flashing == 1);
 }
 
 void Player::place_at_checkpoint() {
@@ -148,6 +149,7 @@ void Player::fields(FieldVisitor& v) {
   v.field("shoot", shoot);
   v.field("damaged", damaged);
   v.field("invincible", invincible);
+  v.field("reduce_flashing", reduce_flashing);
   v.field("shoot_alarm", shoot_alarm);
   v.field("stopcontrol", stopcontrol);
   v.field("death", death);

@@ -37,6 +37,8 @@ void ScreenControl::fields(FieldVisitor& v) {
   v.field("dissapear", dissapear);
   v.field("sx", sx);
   v.field("sy", sy);
+  v.field("scale", scale);
+  v.field("opacity", alpha);
 }
 
 void ScreenControl::set_placement(const ControlPlacement& placement) {

@@ -158,6 +158,26 @@ TEST(Mixer, MasterVolumeZeroOutputsZeros) {
   EXPECT_TRUE(mixer.is_playing("loud"));  // muted, not stopped
 }
 
+TEST(Mixer, MusicAndEffectsVolumesScaleTheirOwnVoicesUnderTheMaster) {
+  AudioMixer mixer(options(8000));
+  mixer.add_sample("track", constant(8000, 400, 8000), SoundGroup::Music);
+  mixer.add_sample("coin", constant(8000, 400, 4000));
+  mixer.play("track", true);
+  mixer.play("coin", true);
+  mixer.set_group_volume(SoundGroup::Music, 0.5);
+  mixer.set_group_volume(SoundGroup::Effects, 0.25);
+  std::vector<float> out(8);
+  mixer.mix(out.data(), 4);
+  EXPECT_NEAR(out[0], (8000 * 0.5 + 4000 * 0.25) / 32768.0, kTolerance);
+  mixer.set_group_volume(SoundGroup::Music, 0);
+  mixer.mix(out.data(), 4);
+  EXPECT_NEAR(out[0], 4000 * 0.25 / 32768.0, kTolerance);
+  mixer.set_master_volume(0);  // the mute silences both whatever their volumes
+  mixer.set_group_volume(SoundGroup::Music, 1);
+  mixer.mix(out.data(), 4);
+  EXPECT_EQ(out[0], 0.0f);
+}
+
 TEST(Mixer, MixClampsAndScalesIntoSixteenBits) {
   AudioMixer mixer(options(8000));
   mixer.add_sample("loud", constant(8000, 400, 30000));

@@ -168,3 +168,35 @@ TEST(FigureArt, AnOutfitTheArtDoesNotKnowDrawsOnlyWhatExists) {
 
 }  // namespace
 }  // namespace hopland::test
+
+namespace hopland {
+namespace {
+
+// A hit (and the star) blinks the figure every other frame; players who
+// asked for less flashing see it fade softly instead, never gone and never
+// jumping in brightness from one frame to the next.
+TEST(DamageBlinkLook, HidesEveryOtherFrameUnlessCalmedToASoftPulse) {
+  DamageBlink blink;
+  std::vector<double> plain;
+  for (int i = 0; i < 6; ++i) plain.push_back(blink.opacity(true));
+  EXPECT_EQ(plain, (std::vector<double>{0, 1, 0, 1, 0, 1}));
+  EXPECT_EQ(blink.opacity(false), 1);
+
+  DamageBlink calm;
+  calm.set_calm(true);
+  double last = calm.opacity(true), lowest = last, highest = last;
+  EXPECT_NEAR(last, DamageBlink::kCalmLow, 1e-9);  // the hit shows at once
+  for (int i = 0; i < 3 * DamageBlink::kCalmPeriod; ++i) {
+    const double now = calm.opacity(true);
+    EXPECT_LE(std::abs(now - last), 0.05);
+    lowest = std::min(lowest, now);
+    highest = std::max(highest, now);
+    last = now;
+  }
+  EXPECT_GE(lowest, DamageBlink::kCalmLow - 1e-9);
+  EXPECT_GT(highest, 0.99);
+  EXPECT_EQ(calm.opacity(false), 1);
+}
+
+}  // namespace
+}  // namespace hopland
