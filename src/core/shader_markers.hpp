@@ -6,7 +6,7 @@ namespace hopland {
 // A pair of markers placed in a layout: everything drawn after ShaderBegin
 // and before ShaderEnd, in drawing order, passes through the game's shader.
 // The renderer's shader is a cool haze: it multiplies every colour by
-// (0.78, 0.86, 1.0), which sets backdrops back behind the play field.
+// (0.9, 0.93, 1.0), which sets backdrops back behind the play field.
 class ShaderBegin final : public Instance {
  public:
   void draw(Canvas& canvas) override { canvas.shader(true); }

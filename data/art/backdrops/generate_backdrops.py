@@ -44,6 +44,14 @@ def wrapped(x, draw, margin=160):
     return "".join(out)
 
 
+def sun(x, y, r):
+    """A gold sun in a soft halo: saturated enough to stay warm under the
+    backdrop's cool haze."""
+    return (f'<circle cx="{x}" cy="{y}" r="{f(r * 1.45)}" fill="#FFFFFF" opacity="0.35"/>'
+            f'<circle cx="{x}" cy="{y}" r="{r}" fill="#FFD23F"/>'
+            f'<circle cx="{f(x - r * 0.3)}" cy="{f(y - r * 0.3)}" r="{f(r * 0.45)}" fill="#FFF1A0" opacity="0.8"/>')
+
+
 def sky(top, bottom, stop=0.6):
     return (f'<defs><linearGradient id="sky" x1="0" y1="0" x2="0" y2="1">'
             f'<stop offset="0" stop-color="{top}"/><stop offset="{stop}" stop-color="{bottom}"/>'
@@ -67,7 +75,7 @@ def svg(body):
 def grass():
     rnd = random.Random(1)
     out = [sky("#7FD3FF", "#FFF4DC", 0.55)]
-    out.append(f'<circle cx="820" cy="110" r="54" fill="#FFF1A0" opacity="0.8"/>')
+    out.append(sun(820, 110, 46))
     for x, y, s in ((120, 90, 1.2), (420, 60, 0.9), (700, 130, 1.0), (980, 80, 0.8)):
         out.append(wrapped(x, lambda xx, y=y, s=s: cloud(xx, y, s)))
     far = [(2, 26, 0.3), (5, 14, 1.7), (9, 6, 0.2)]
@@ -92,32 +100,31 @@ def grass():
 
 
 def desert():
-    out = [sky("#FFD9A0", "#FFB870", 0.6)]
-    out.append('<circle cx="300" cy="150" r="80" fill="#FFF1A0" opacity="0.7"/>'
-               '<circle cx="300" cy="150" r="58" fill="#FFF4DC" opacity="0.8"/>')
+    out = [sky("#6FC2F0", "#FFE3C0", 0.62)]
+    out.append(sun(300, 150, 56))
     far = [(1, 10, 0.4), (4, 8, 2.0)]
-    out.append(ridge(280, far, "#F8CB92"))
+    out.append(ridge(280, far, "#E9C3B4"))
     for x, s in ((150, 1.0), (240, 0.6), (640, 1.3), (900, 0.7)):   # pyramids on the horizon
         y = ridge_y(280, far, x) + 6
         out.append(wrapped(x, lambda xx, y=y, s=s: (
-            f'<path d="M{f(xx - 90 * s)},{f(y)} L{f(xx)},{f(y - 90 * s)} L{f(xx + 90 * s)},{f(y)} Z" fill="#F2B980"/>'
-            f'<path d="M{f(xx)},{f(y - 90 * s)} L{f(xx + 90 * s)},{f(y)} H{f(xx + 20 * s)} Z" fill="#E9A870"/>'), 200))
+            f'<path d="M{f(xx - 90 * s)},{f(y)} L{f(xx)},{f(y - 90 * s)} L{f(xx + 90 * s)},{f(y)} Z" fill="#D9A896"/>'
+            f'<path d="M{f(xx)},{f(y - 90 * s)} L{f(xx + 90 * s)},{f(y)} H{f(xx + 20 * s)} Z" fill="#C48E80"/>'), 200))
     mid = [(2, 22, 1.0), (5, 12, 0.2), (8, 5, 2.2)]
     near = [(3, 20, 2.5), (7, 9, 1.1)]
-    out.append(ridge(320, mid, "#F6D59A"))
+    out.append(ridge(320, mid, "#DDB79C"))
     for x, h in ((90, 60), (520, 44), (800, 54)):   # cacti
         y = ridge_y(320, mid, x) + 4
         out.append(wrapped(x, lambda xx, y=y, h=h: (
-            f'<g fill="#D9B979"><rect x="{f(xx - 7)}" y="{f(y - h)}" width="14" height="{h + 6}" rx="7"/>'
+            f'<g fill="#A9A077"><rect x="{f(xx - 7)}" y="{f(y - h)}" width="14" height="{h + 6}" rx="7"/>'
             f'<rect x="{f(xx - 22)}" y="{f(y - h * 0.7)}" width="10" height="{f(h * 0.4)}" rx="5"/>'
             f'<rect x="{f(xx - 22)}" y="{f(y - h * 0.38)}" width="18" height="9" rx="4.5"/>'
             f'<rect x="{f(xx + 12)}" y="{f(y - h * 0.85)}" width="10" height="{f(h * 0.4)}" rx="5"/>'
             f'<rect x="{f(xx + 4)}" y="{f(y - h * 0.52)}" width="18" height="9" rx="4.5"/></g>'), 40))
-    out.append(ridge(370, near, "#F0C47E"))
+    out.append(ridge(370, near, "#C9987A"))
     for k in range(8):   # ripples in the near sand
         x = k * 128 + 40
         y = ridge_y(370, near, x) + 40 + (k % 2) * 30
-        out.append(f'<path d="M{x - 30},{f(y)} Q{x},{f(y - 8)} {x + 30},{f(y)}" fill="none" stroke="#E6B266" stroke-width="4" stroke-linecap="round"/>')
+        out.append(f'<path d="M{x - 30},{f(y)} Q{x},{f(y - 8)} {x + 30},{f(y)}" fill="none" stroke="#B7876C" stroke-width="4" stroke-linecap="round"/>')
     return svg("\n".join(out))
 
 

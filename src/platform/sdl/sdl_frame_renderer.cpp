@@ -15,11 +15,12 @@ namespace {
 constexpr std::size_t kTextCacheLines = 256;
 
 // The shader: a cool haze that multiplies every colour drawn between the
-// shader's on and off by (0.78, 0.86, 1.0), pushing the backdrops behind a
-// level towards blue and back in depth. A multiply is exactly what a colour
+// shader's on and off by (0.9, 0.93, 1.0), pushing the backdrops behind a
+// level towards blue and back in depth. It takes red a little more than
+// green, so a gold sun stays gold rather than turning olive. A multiply is exactly what a colour
 // modulation does, so it rides on the tint of each draw call and works the
 // same on every renderer, the software one of screenshots included.
-constexpr double kHazeR = 0.78, kHazeG = 0.86, kHazeB = 1.0;
+constexpr double kHazeR = 0.9, kHazeG = 0.93, kHazeB = 1.0;
 
 std::uint8_t to_byte(double v) {
   return static_cast<std::uint8_t>(std::clamp(std::lround(v), 0L, 255L));

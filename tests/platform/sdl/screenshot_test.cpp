@@ -117,10 +117,10 @@ TEST_F(Screenshot, HalfOpacityBlendsAndTheShaderHazesOnlyBetweenItsMarkers) {
   screen.rect(Box{80, 0, 100, 20}, Color{100, 100, 100});
   const Image img = shoot(f);
   expect_near(img.at(10, 10), Color{128, 128, 128}, 1, "half white over black");
-  expect_near(img.at(30, 10), Color{199, 219, 255}, 1, "hazed white");
+  expect_near(img.at(30, 10), Color{230, 237, 255}, 1, "hazed white");
   expect_near(img.at(50, 10), kWhite, 0, "after the shader's end");
   expect_near(img.at(70, 10), kRed, 0, "opacity 3");
-  expect_near(img.at(90, 10), Color{78, 86, 100}, 1, "hazed grey on the screen layer");
+  expect_near(img.at(90, 10), Color{90, 93, 100}, 1, "hazed grey on the screen layer");
 }
 
 TEST_F(Screenshot, OutlineRectDrawsOnlyItsEdge) {
