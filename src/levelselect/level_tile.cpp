@@ -48,8 +48,14 @@ void LevelTile::set_up(double key_value) {
   nivel = valid_level(level) ? save_key::star_key(n) : "";
   // 36 follows the last level and is never played.
   unlocked = key_value > 0 && !rm.empty() ? 1 : 0;
-  frame = unlocked == 1 ? kUnlockedFrame : kLockedFrame;
+  frame = frame_for(level, unlocked == 1);
   if (unlocked == 1) room().create<TileStars>(x, y + kStarsBelow).index = key_value;
+}
+
+int LevelTile::frame_for(double level, bool open) {
+  const int state = open ? kUnlockedFrame : kLockedFrame;
+  const auto world = valid_level(level) ? world_of_level_number(static_cast<int>(level)) : std::nullopt;
+  return world ? 2 * *world + state : state;
 }
 
 bool set_up_level_tiles(Room& room) {

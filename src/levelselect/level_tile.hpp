@@ -13,9 +13,11 @@ namespace hopland {
 // of an older save.
 class LevelTile final : public CommonButton {
  public:
-  // Frames of the tile's art.
+  // Frames of the tile's art: a tutorial's tile open and locked, then each
+  // world's, open and locked, in its world's colours and with its emblem.
   static constexpr int kUnlockedFrame = 0;
   static constexpr int kLockedFrame = 1;
+  [[nodiscard]] static int frame_for(double level, bool open);
   // The star indicator stands this far below the tile's centre.
   static constexpr double kStarsBelow = 95;
   // A tap may see the list move by less than this since the press.

@@ -82,6 +82,16 @@ class SelectWorld {
   test::TestGame game_;
 };
 
+// Tiles wear their world's colours: the tutorials one look, each world its own.
+TEST(LevelSelect, EachWorldsTilesShareTheirOwnPictures) {
+  EXPECT_EQ(LevelTile::frame_for(5, true), LevelTile::kUnlockedFrame);
+  EXPECT_EQ(LevelTile::frame_for(36, false), LevelTile::kLockedFrame);
+  EXPECT_EQ(LevelTile::frame_for(6, true), LevelTile::frame_for(10, true));
+  EXPECT_NE(LevelTile::frame_for(10, true), LevelTile::frame_for(11, true));
+  EXPECT_NE(LevelTile::frame_for(11, true), LevelTile::frame_for(11, false));
+  EXPECT_EQ(LevelTile::frame_for(35, false), 13) << "world 6 locked, the last picture";
+}
+
 TEST(LevelSelect, FreshSaveOpensTheTutorialsAndLevel1WithoutStars) {
   SelectWorld w;
   w.game().frames(2);
@@ -89,7 +99,7 @@ TEST(LevelSelect, FreshSaveOpensTheTutorialsAndLevel1WithoutStars) {
     SCOPED_TRACE(level);
     const bool open = level <= 6;
     EXPECT_EQ(w.tile(level).unlocked, open ? 1 : 0);
-    EXPECT_EQ(w.tile(level).frame, open ? LevelTile::kUnlockedFrame : LevelTile::kLockedFrame);
+    EXPECT_EQ(w.tile(level).frame, LevelTile::frame_for(level, open));
     TileStars* s = w.stars_of(level);
     ASSERT_EQ(s != nullptr, open);
     if (s) EXPECT_EQ(s->frame, 0);  // no star yet

@@ -104,8 +104,59 @@ def padlock(cx, cy, s=1.0):
 TILE = 100
 
 
-def level_tile(locked):
-    face, face_d, band = (GREY, GREY_D, STONE) if locked else (SKY, SKY_D, BLUE)
+# Each world's tile: its face, shadow and band colours and its emblem, so the
+# list reads as groups of worlds. World 0 is the tutorials.
+WORLD_TILES = [
+    (SKY, SKY_D, BLUE),        # tutorials: the hero's first hops
+    (SKY_L, SKY, LEAF_D),      # world 1: grass
+    (SAND_L, SAND, ORANGE_D),  # world 2: desert
+    (WHITE, ICE_D, BLUE_D),    # world 3: snow
+    (ORANGE_L, ORANGE, LAVA_D),  # world 4: the prehistoric land
+    (DUSK_L, DUSK, PURPLE_D),  # world 5: the mine
+    (NAVY_L, NAVY, TEAL_D),    # world 6: the alien planet
+]
+
+
+def emblem(world):
+    if world in (0, 1):
+        # a hop of the hero's path: a flag on a little hill
+        hill = LEAF if world == 0 else DGREEN
+        return (f'<path d="M20,86 q30,-34 60,0 Z" fill="{hill}" {st(2.5)}/>'
+                f'<path d="M30,79 q20,-18 38,-4" stroke="{LEAF_L}" stroke-width="4" '
+                'fill="none" stroke-linecap="round"/>'
+                f'<path d="M50,70 V46" {st(3)} fill="none"/>'
+                f'<path d="M51,46 L68,52 L51,58 Z" fill="{RED}" {st(2.5)}/>')
+    if world == 2:  # a pyramid under the sun
+        return (f'<circle cx="70" cy="54" r="8" fill="{GOLD}" {st(2)}/>'
+                f'<path d="M22,84 L48,50 L74,84 Z" fill="{SAND}" {st(2.5)}/>'
+                f'<path d="M48,50 L74,84 H56 Z" fill="{SAND_D}"/>'
+                f'<path d="M22,84 L48,50 L74,84 Z" fill="none" {st(2.5)}/>')
+    if world == 3:  # a snowy peak
+        return (f'<path d="M18,84 L50,48 L82,84 Z" fill="{ICE_D}" {st(2.5)}/>'
+                f'<path d="M40,59 L50,48 L60,59 L55,63 L50,58 L45,63 Z" fill="{WHITE}" {st(2)}/>')
+    if world == 4:  # a smoking volcano
+        return (f'<circle cx="56" cy="48" r="6" fill="{CREAM}" opacity="0.9"/>'
+                f'<circle cx="64" cy="44" r="5" fill="{CREAM}" opacity="0.8"/>'
+                f'<path d="M20,84 L42,56 H58 L80,84 Z" fill="{BROWN}" {st(2.5)}/>'
+                f'<path d="M42,56 H58 L54,64 L50,60 L46,66 Z" fill="{LAVA}" {st(2)}/>')
+    if world == 5:  # a crystal in the rock
+        return (f'<path d="M24,84 q26,-12 52,0 Z" fill="{STONE}" {st(2.5)}/>'
+                f'<path d="M50,46 L60,60 L56,80 H44 L40,60 Z" fill="{PURPLE_L}" {st(2.5)}/>'
+                f'<path d="M50,46 L60,60 L56,80 H50 Z" fill="{PURPLE}"/>'
+                f'<path d="M50,46 L60,60 L56,80 H44 L40,60 Z" fill="none" {st(2.5)}/>')
+    # world 6: a ringed planet
+    return (f'<circle cx="50" cy="66" r="15" fill="{LIME}" {st(2.5)}/>'
+            f'<ellipse cx="50" cy="66" rx="28" ry="7" fill="none" stroke="{OUT}" stroke-width="6"/>'
+            f'<ellipse cx="50" cy="66" rx="28" ry="7" fill="none" stroke="{TEAL_L}" stroke-width="3"/>'
+            f'<path d="M36,64 a15,15 0 0 1 28,0" fill="{LIME}" stroke="none"/>'
+            f'<path d="M35,63 a15,15 0 0 1 30,0" fill="none" {st(2.5)}/>')
+
+
+def level_tile(locked, world=0):
+    face, face_d, band = WORLD_TILES[world]
+    if locked:  # grey and padlocked, its world's band still on top
+        face, face_d = GREY, GREY_D
+        band = band if world else STONE
     b = [rounded(4, 6, 92, 90, 18, face_d)]
     b.append(f'<rect x="7" y="9" width="86" height="80" rx="15" fill="{face}"/>')
     # the band the level number stands on
@@ -113,15 +164,7 @@ def level_tile(locked):
     b.append(f'<path d="M7,40 h86" stroke="{OUT}" stroke-width="1.5" opacity="0.5"/>')
     b.append(f'<path d="M16,18 q6,-5 14,-5" stroke="{WHITE}" stroke-width="4" '
              'stroke-linecap="round" opacity="0.6" fill="none"/>')
-    if locked:
-        b.append(padlock(50, 66, 0.95))
-    else:
-        # a hop of the hero's path: a flag on a little hill
-        b.append(f'<path d="M20,86 q30,-34 60,0 Z" fill="{LEAF}" {st(2.5)}/>')
-        b.append(f'<path d="M30,79 q20,-18 38,-4" stroke="{LEAF_L}" stroke-width="4" '
-                 'fill="none" stroke-linecap="round"/>')
-        b.append(f'<path d="M50,70 V46" {st(3)} fill="none"/>')
-        b.append(f'<path d="M51,46 L68,52 L51,58 Z" fill="{RED}" {st(2.5)}/>')
+    b.append(padlock(50, 66, 0.95) if locked else emblem(world))
     b.append(rounded(4, 6, 92, 90, 18, "none"))
     return svg("\n".join(b), TILE, TILE)
 
@@ -372,6 +415,9 @@ def main():
     files = {}
     files["level_tile_0.svg"] = level_tile(False)
     files["level_tile_1.svg"] = level_tile(True)
+    for w in range(1, 7):
+        files["level_tile_w%d_open.svg" % w] = level_tile(False, w)
+        files["level_tile_w%d_locked.svg" % w] = level_tile(True, w)
     for n in range(4):
         files["tile_stars_%d.svg" % n] = tile_stars(n)
     files["button_back.svg"] = back_button()
@@ -387,11 +433,16 @@ def main():
     for name, text_ in files.items():
         sprite = name.rsplit(".", 1)[0]
         sprite = sprite.rstrip("0123456789").rstrip("_") if sprite[-1].isdigit() else sprite
+        sprite = "level_tile" if sprite.startswith("level_tile") else sprite
         (HERE / name).write_text(grown(text_, SCALE[sprite]))
 
     sprites = {
         "level_tile": {"size": [TILE, TILE], "origin": [50, 50], "box": [4, 6, 96, 96],
-                       "frames": ["level_tile_0.svg", "level_tile_1.svg"]},
+                       # 0 and 1 a tutorial's tile open and locked, then
+                       # each world's, open and locked
+                       "frames": ["level_tile_0.svg", "level_tile_1.svg"] +
+                                 [f"level_tile_w{w}_{state}.svg" for w in range(1, 7)
+                                  for state in ("open", "locked")]},
         "tile_stars": {"size": [108, 36], "origin": [54, 18],
                        "frames": ["tile_stars_%d.svg" % n for n in range(4)]},
         "button_back": {"size": [52, 52], "origin": [26, 26], "box": [3, 3, 49, 49],
