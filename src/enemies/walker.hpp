@@ -38,7 +38,8 @@ class Walker : public Enemy {
  protected:
   enum class Intent { None, Left, Right };
 
-  // The walker step: its seventeen rules in their order.
+  // The walker step: turning at ledges and walls, steering, the moves
+  // sideways and down, the picture, and dying, in that order.
   void walk();
 
   // The rules, for walking families that put them together in an order of

@@ -17,23 +17,29 @@ int steps_for(double speed) { return static_cast<int>(std::ceil(std::abs(speed))
 
 void Walker::walk() {
   walksp = truesp;
-  // The ledge and wall rules see the ground contact of the previous frame.
-  ledge_rule();                                 // 1
-  wall_rule();                                  // 2
-  falling_wall_rule();                          // 3
-  bumped_block();                               // 4
-  const Intent want = intent(kFreezeDistance);  // 5, 6
-  accelerate(want);                             // 7
-  speed_and_facing(want);                       // 8
-  collide_horizontally();                       // 9
-  grounded = 0;                                 // 10: only the landing rule sets it again
-  vsp += grav;                                  // 11
-  if (bumps_ceiling()) ceiling();               // 12
-  land();                                       // 13
-  move_vertically();                            // 14
-  animate();                                    // 15
-  death_triggers();                             // 16
-  die_if_due();                                 // 17
+  // Turning and hopping come first and see the ground contact of the last
+  // frame, so a walker decides at a ledge or a wall from where it stood.
+  ledge_rule();
+  wall_rule();
+  falling_wall_rule();
+  // A block struck under its feet throws it up before it moves.
+  bumped_block();
+  // Steering, then the horizontal move, stopped by walls.
+  const Intent want = intent(kFreezeDistance);
+  accelerate(want);
+  speed_and_facing(want);
+  collide_horizontally();
+  // The vertical move: in the air until the landing below says otherwise.
+  grounded = 0;
+  vsp += grav;
+  if (bumps_ceiling()) ceiling();
+  land();
+  move_vertically();
+  // The picture follows the move; dying comes last, so a walker killed this
+  // frame has moved and shows where it died.
+  animate();
+  death_triggers();
+  die_if_due();
 }
 
 bool Walker::ground_under_next_step() const {

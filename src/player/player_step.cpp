@@ -1,7 +1,9 @@
-// The player's frame, step by step in the order the game has always run it:
-// the controls, running, the horizontal wall test, jumping, the contacts,
-// gravity, the ceiling and the floor, throwing, the pose, the room's edges,
-// death and the platforms that carry the player.
+// The player's frame, step by step: the controls, running, the horizontal
+// wall test, jumping, the contacts, gravity, the ceiling and the floor,
+// throwing, the pose, the room's edges, death and the platforms that carry
+// the player. Each step sees what the steps before it did in this frame
+// (a stomp's bounce is in vsp before gravity, the landing before the pose),
+// and recorded sessions hold the game to this order.
 #include <algorithm>
 #include <cmath>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "services/register_services_types.hpp"
 
-#include "frontend/menu_startup.hpp"
+#include "services/menu_startup.hpp"
 #include "services/modal_screen.hpp"
 #include "services/services_host.hpp"
 

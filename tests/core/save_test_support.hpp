@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/save_store.hpp"
+#include "support/faulty_file_system.hpp"
 
 namespace hopland::test {
 

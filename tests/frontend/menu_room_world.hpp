@@ -10,7 +10,7 @@
 #include "core/save_keys.hpp"
 #include "core/screen_fade.hpp"
 #include "core/transition.hpp"
-#include "frontend/menu_startup.hpp"
+#include "services/menu_startup.hpp"
 #include "frontend/register_frontend_types.hpp"
 #include "frontend/register_menu_types.hpp"
 #include "level/level_control.hpp"

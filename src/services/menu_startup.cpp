@@ -1,4 +1,4 @@
-#include "frontend/menu_startup.hpp"
+#include "services/menu_startup.hpp"
 
 #include "platform/game.hpp"
 #include "services/ad_startup.hpp"
