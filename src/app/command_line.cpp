@@ -24,7 +24,9 @@ const char* usage() {
          "               [--display WxH] [--seed N] [--dump FILE] [--dump-every K] [--dump-only TYPE]\n"
          "               [--screenshot FRAME:FILE.png]... [--record FILE] [--fullscreen] [--debug]\n"
          "       hopland --check-room FILE... | --check-rooms   [--data-dir DIR]\n"
-         "       hopland --export-tiled-types FILE              [--data-dir DIR]\n";
+         "       hopland --export-tiled-types FILE              [--data-dir DIR]\n"
+         "       hopland --export-tiled-objects FILE.tsj        [--data-dir DIR]\n"
+         "       hopland --tiled-object-pictures FILE.tsj       [--data-dir DIR]\n";
 }
 
 CommandLine parse_command_line(const std::vector<std::string>& args) {
@@ -73,6 +75,8 @@ CommandLine parse_command_line(const std::vector<std::string>& args) {
       while (i + 1 < args.size() && !args[i + 1].starts_with("-")) cl.check_room_files.emplace_back(args[++i]);
     } else if (a == "--check-rooms") cl.check_rooms = true;
     else if (a == "--export-tiled-types") cl.export_tiled_types = value();
+    else if (a == "--export-tiled-objects") cl.export_tiled_objects = value();
+    else if (a == "--tiled-object-pictures") cl.tiled_object_pictures = value();
     else if (a == "--help" || a == "-h") cl.help = true;
     else throw std::invalid_argument("unknown option '" + a + "'");
   }

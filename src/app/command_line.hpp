@@ -24,6 +24,8 @@ struct ScreenshotRequest {
 // The designer's tools run instead of the game:
 //   hopland --check-room FILE... | --check-rooms     checks room layouts
 //   hopland --export-tiled-types FILE                writes Tiled's object types
+//   hopland --export-tiled-objects FILE.tsj          writes Tiled's object tileset and its pictures
+//   hopland --tiled-object-pictures FILE.tsj         paints only the pictures the tileset names
 struct CommandLine {
   bool headless = false;
   std::optional<std::string> room;
@@ -46,6 +48,8 @@ struct CommandLine {
   std::vector<std::filesystem::path> check_room_files;
   bool check_rooms = false;  // every room of the catalogue
   std::optional<std::filesystem::path> export_tiled_types;
+  std::optional<std::filesystem::path> export_tiled_objects;
+  std::optional<std::filesystem::path> tiled_object_pictures;
 };
 
 // Throws std::invalid_argument with a message for the user.

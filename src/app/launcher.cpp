@@ -5,6 +5,7 @@
 
 #include "app/command_line.hpp"
 #include "app/headless_runner.hpp"
+#include "app/object_tileset.hpp"
 #include "app/game_assembly.hpp"
 #include "app/room_checker.hpp"
 #include "app/tiled_types.hpp"
@@ -30,6 +31,7 @@ int launch(int argc, char** argv) {
     std::cerr << "hopland: " << error << '\n';
     return 2;
   }
+  if (cl.export_tiled_objects || cl.tiled_object_pictures) return export_tiled_objects(cl, argv[0], std::cerr);
   if (cl.check_rooms || !cl.check_room_files.empty()) return run_room_checks(cl, argv[0], std::cout);
   if (cl.headless) return run_headless(cl, argv[0]);
   return run_windowed(cl, argv[0]);

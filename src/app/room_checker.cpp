@@ -4,9 +4,7 @@
 #include <iostream>
 
 #include "app/game_assembly.hpp"
-#include "app/headless_audio.hpp"
-#include "app/services_setup.hpp"
-#include "app/temp_dir.hpp"
+#include "app/tool_game.hpp"
 #include "level/level_rules.hpp"
 #include "platform/json_reader.hpp"
 #include "platform/layout_properties.hpp"
@@ -88,15 +86,8 @@ int run_room_checks(const CommandLine& cl, const char* argv0, std::ostream& out)
   }
   for (const auto& f : cl.check_room_files) rooms.emplace_back(f, std::nullopt);
 
-  TempDir temp;
-  HeadlessAudio audio(data_dir);
-  ManualClock clock;
-  ScriptedDialogs dialogs;
-  CommandLine quiet = cl;
-  quiet.room_file.reset();
-  auto game = assemble_game(quiet, data_dir, temp.path(), GameServicesBundle{&audio, &clock, &dialogs});
-  provide_services(*game, quiet);
-  RoomChecker checker(*game);
+  ToolGame tool(cl, data_dir);
+  RoomChecker checker(tool.game());
   int faults = 0;
   for (const auto& [file, level] : rooms)
     for (const std::string& line : checker.check(file, level)) {

@@ -27,7 +27,12 @@ constexpr double kMaxPort = 16384;          // the view's size on the screen, in
 struct Tileset {
   int firstgid = 1;
   int tilecount = 0;
-  std::string sprite;
+  std::string name;    // its source, or "the tileset embedded at <firstgid>", for messages
+  std::string sprite;  // the art a tile layer draws its tiles from
+  // An object tileset has no art of its own: its tiles are the pictures of
+  // object types, for Tiled's eyes, placed as tile objects.
+  bool objects = false;
+  std::map<int, std::string> object_type;  // tile id -> the object type it pictures
   std::map<int, std::string> collision;  // tile id -> "solid" / "oneway"
   std::map<int, double> collision_height;  // tile id -> box height from the tile's top
 };
@@ -98,7 +103,9 @@ Tileset read_tileset(const JsonValue& ref, const std::filesystem::path& map_file
   ts.firstgid = static_cast<int>(ref.integer("firstgid", 1, kMaxGid));
   json doc;
   JsonValue body = ref;
+  ts.name = "the tileset embedded at " + std::to_string(ts.firstgid);
   if (ref.has("source")) {
+    ts.name = "'" + ref.text("source") + "'";
     const auto path = tileset_file(map_file, ref);
     doc = read_json_file(path);
     body = JsonValue(doc, path.string());
@@ -107,10 +114,13 @@ Tileset read_tileset(const JsonValue& ref, const std::filesystem::path& map_file
   ts.tilecount = static_cast<int>(body.integer("tilecount", 0, 0, kMaxGrid));
   const Properties props = read_properties(body);
   ts.sprite = string_prop(props, "sprite", body);
-  if (ts.sprite.empty()) body.fail("the tileset has no \"sprite\" property naming its art");
   for (const JsonValue& tile : body.list("tiles", /*optional*/ true)) {
     const int id = static_cast<int>(tile.integer("id", 0, kMaxGrid));
     const JsonValue t = titled(tile, body.place(), "tile " + std::to_string(id));
+    // Tiled 1.8 calls a tile's class its type
+    std::string type = t.text("class", "");
+    if (type.empty()) type = t.text("type", "");
+    if (!type.empty() && ts.sprite.empty()) ts.object_type[id] = type;
     const Properties tp = read_properties(t);
     auto it = tp.find("collision");
     if (it == tp.end()) continue;
@@ -124,7 +134,18 @@ Tileset read_tileset(const JsonValue& ref, const std::filesystem::path& map_file
       ts.collision_height[id] = *v;
     }
   }
+  ts.objects = ts.sprite.empty() && !ts.object_type.empty();
+  if (ts.sprite.empty() && !ts.objects)
+    body.fail("the tileset has no \"sprite\" property naming its art, nor tiles naming object types");
   return ts;
+}
+
+// The tileset a tile number belongs to: the last one starting at or below it.
+const Tileset* holding(const std::vector<Tileset>& tilesets, int gid) {
+  const Tileset* found = nullptr;
+  for (const Tileset& ts : tilesets)
+    if (gid >= ts.firstgid) found = &ts;
+  return found;
 }
 
 void read_tile_layer(const JsonValue& layer, const std::vector<Tileset>& tilesets, RoomLayout& room,
@@ -163,6 +184,9 @@ void read_tile_layer(const JsonValue& layer, const std::vector<Tileset>& tileset
       if (gid >= tilesets[t].firstgid) which = t;
     if (which < 0) layer.fail("tile number " + std::to_string(gid) + " belongs to no tileset");
     const int local = gid - tilesets[which].firstgid;
+    if (tilesets[which].objects)
+      layer.fail("tile number " + std::to_string(gid) + " is a picture of an object type from " +
+                 tilesets[which].name + ": place it on an object layer");
     tl.sprite_of_cell[i] = which;
     tl.frame_of_cell[i] = local;
     if (auto it = tilesets[which].collision.find(local); it != tilesets[which].collision.end())
@@ -199,7 +223,26 @@ void read_tile_layer(const JsonValue& layer, const std::vector<Tileset>& tileset
   room.tile_layers.push_back(std::move(tl));
 }
 
-void read_object_layer(const JsonValue& layer, RoomLayout& room, double depth) {
+// A tile object shows a picture from an object tileset; it is an object of
+// its own class, or else of its tile's. A picture of another type than the
+// object's own would show the designer something the game does not make.
+std::string tile_object_type(const JsonValue& o, const std::vector<Tileset>& tilesets,
+                             const std::string& own) {
+  // the top bits are Tiled's flip flags, which the game does not read
+  const int gid = static_cast<int>(o.integer("gid", 0, 0xFFFFFFFFLL) & kMaxGid);
+  const Tileset* ts = holding(tilesets, gid);
+  const std::string tile = "tile " + std::to_string(gid);
+  if (!ts) o.fail("gid", tile + " belongs to no tileset");
+  if (!ts->objects) o.fail("gid", tile + " is terrain from " + ts->name + ", not a picture of an object type");
+  const auto it = ts->object_type.find(gid - ts->firstgid);
+  if (it == ts->object_type.end()) o.fail("gid", tile + " of " + ts->name + " pictures no object type");
+  if (!own.empty() && own != it->second)
+    o.fail("gid", "shows a " + it->second + " but the object's class is " + own);
+  return it->second;
+}
+
+void read_object_layer(const JsonValue& layer, const std::vector<Tileset>& tilesets, RoomLayout& room,
+                       double depth) {
   if (!layer.has("objects") || !layer.at("objects").is_array())
     layer.fail("an object layer without a list of objects");
   for (const JsonValue& item : layer.list("objects")) {
@@ -209,12 +252,16 @@ void read_object_layer(const JsonValue& layer, RoomLayout& room, double depth) {
     const JsonValue o = titled(item, layer.place(), "object " + std::to_string(obj.layout_id));
     obj.type = o.text("class", "");
     if (obj.type.empty()) obj.type = o.text("type", "");
+    const bool tile_object = o.has("gid");
+    if (tile_object) obj.type = tile_object_type(o, tilesets, obj.type);
     if (obj.type.empty()) layer.fail("object " + std::to_string(obj.layout_id) + " has no class naming its object type");
     obj.name = o.text("name", "");
     obj.x = o.number("x", -kMaxPlace, kMaxPlace);
     obj.y = o.number("y", -kMaxPlace, kMaxPlace);
     obj.width = o.number("width", 0.0, 0.0, kMaxPlace);
     obj.height = o.number("height", 0.0, 0.0, kMaxPlace);
+    // a tile object's size is only how large Tiled shows its picture
+    if (tile_object) obj.width = obj.height = 0;
     obj.depth = depth;
     obj.properties = read_properties(o);
     if (auto it = obj.properties.find("depth"); it != obj.properties.end())
@@ -285,7 +332,7 @@ RoomLayout read_room(const JsonValue& map, const std::filesystem::path& file, co
       if (auto* d = std::get_if<double>(&it->second)) depth = *d;
     const std::string type = layer.text("type", "");
     if (type == "tilelayer") read_tile_layer(layer, tilesets, room, depth, tile_w, tile_h);
-    else if (type == "objectgroup") read_object_layer(layer, room, depth);
+    else if (type == "objectgroup") read_object_layer(layer, tilesets, room, depth);
     else if (type == "imagelayer" || type == "group") continue;
     else layer.fail("unknown layer type '" + type + "'");
   }
