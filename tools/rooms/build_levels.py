@@ -41,6 +41,8 @@ import json
 import os
 import sys
 
+import object_pictures
+
 TILE = 64
 ROWS = 15
 HEIGHT = ROWS * TILE
@@ -303,7 +305,7 @@ def main():
     for name in args.rooms:
         path = os.path.join(here, "layouts", name + ".txt")
         rows = read_layout(path)
-        m = build(name, rows, path)
+        m = object_pictures.add_pictures(build(name, rows, path), args.rooms_dir)
         with open(os.path.join(args.rooms_dir, name + ".tmj"), "w") as f:
             json.dump(m, f, indent=1)
             f.write("\n")

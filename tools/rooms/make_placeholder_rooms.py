@@ -23,6 +23,8 @@ import os
 import re
 import sys
 
+import object_pictures
+
 TILE = 64
 
 # Theme of each world: its tileset, its backdrop art and its sky colour.
@@ -279,7 +281,8 @@ def main():
         if os.path.exists(path) and not is_placeholder(path) and not args.force:
             kept.append(room)
             continue
-        text = json.dumps(make(room).json(), indent=1) + "\n"
+        m = object_pictures.add_pictures(make(room).json(), args.rooms_dir)
+        text = json.dumps(m, indent=1) + "\n"
         with open(path, "w") as f:
             f.write(text)
         written += 1

@@ -10,6 +10,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 import build_levels as base  # noqa: E402
+import object_pictures  # noqa: E402
 
 TILE = base.TILE
 HAZARDS = set("HV|ZN")
@@ -92,7 +93,8 @@ def run(doc, walkers, theme, sky, rows=base.ROWS, own_letters="", own_objects=No
     for name in args.rooms:
         path = os.path.join(HERE, "layouts", name + ".txt")
         layout = base.read_layout(path, rows)
-        m = build(name, layout, path, theme, sky, own_objects)
+        m = object_pictures.add_pictures(build(name, layout, path, theme, sky, own_objects),
+                                         args.rooms_dir)
         with open(os.path.join(args.rooms_dir, name + ".tmj"), "w") as f:
             json.dump(m, f, indent=1)
             f.write("\n")
