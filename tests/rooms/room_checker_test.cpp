@@ -61,7 +61,9 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"outside.tmj", "object 6 'stray coin' (Coin): outside the room (1920 x 640)"},
         // The game's own whole-layout check, word for word.
         FaultCase{"unknown_type.tmj", "object 6 has unknown type 'Snial'"},
-        FaultCase{"wrong_property.tmj", "object 6 (Snail): unknown property 'hspp'"}),
+        FaultCase{"wrong_property.tmj", "object 6 (Snail): unknown property 'hspp'"},
+        FaultCase{"wrong_picture.tmj",
+                  "layer 'objects': object 6: gid: shows a Coin but the object's class is Snail"}),
     [](const auto& info) {
       std::string n = info.param.map;
       return n.substr(0, n.find('.'));

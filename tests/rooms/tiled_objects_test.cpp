@@ -1,0 +1,79 @@
+// The object tileset Tiled shows a designer (data/rooms/tilesets/objects.tsj)
+// is the game's own: `hopland --export-tiled-objects` writes the committed
+// description from the registered types and the compiled art, and the
+// shipped rooms place their objects as its pictures without changing what
+// the game makes of them.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "platform/json_reader.hpp"
+#include "support/scratch_dir.hpp"
+#include "support/test_paths.hpp"
+
+namespace hopland::test {
+namespace {
+
+std::string read_all(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+std::filesystem::path rooms_dir() { return source_dir().parent_path() / "data" / "rooms"; }
+
+TEST(TiledObjects, TheExportedTilesetIsTheCommittedOne) {
+  const auto dir = fresh_temp_dir("hopland-objects-");
+  // the export keeps the tile numbers of the file it replaces
+  std::filesystem::copy_file(rooms_dir() / "tilesets" / "objects.tsj", dir / "objects.tsj");
+  const std::string cmd = game_exe().string() + " --export-tiled-objects " + (dir / "objects.tsj").string();
+  ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+  EXPECT_TRUE(read_all(dir / "objects.tsj") == read_all(rooms_dir() / "tilesets" / "objects.tsj"))
+      << "data/rooms/tilesets/objects.tsj is out of date: run build/hopland --export-tiled-objects "
+         "data/rooms/tilesets/objects.tsj, then tools/rooms/object_pictures.py";
+  EXPECT_GT(std::filesystem::file_size(dir / "objects" / "Coin.png"), 0u);
+  std::filesystem::remove_all(dir);
+}
+
+// The room with every tile object made a plain point object of its class.
+nlohmann::json without_pictures(nlohmann::json map, int* pictures) {
+  for (auto& layer : map["layers"]) {
+    if (!layer.contains("objects")) continue;
+    for (auto& o : layer["objects"])
+      if (o.contains("gid")) {
+        o.erase("gid");
+        o["width"] = 0;
+        o["height"] = 0;
+        o["point"] = true;
+        ++*pictures;
+      }
+  }
+  return map;
+}
+
+std::string dump_of(const std::filesystem::path& room, const std::filesystem::path& dump) {
+  const std::string cmd = game_exe().string() + " --headless --room-file " + room.string() +
+                          " --frames 61 --dump-every 30 --dump " + dump.string() + " >/dev/null 2>&1";
+  EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
+  return read_all(dump);
+}
+
+TEST(TiledObjects, ShippedRoomsPlayTheSameWithTheirObjectsAsPictures) {
+  for (const char* name : {"Level1.tmj", "Level23.tmj", "MenuRoom.tmj"}) {
+    const auto dir = fresh_temp_dir("hopland-plain-");
+    std::filesystem::create_directory_symlink(rooms_dir() / "tilesets", dir / "tilesets");
+    int pictures = 0;
+    std::ofstream(dir / name) << without_pictures(read_json_file(rooms_dir() / name), &pictures).dump(1);
+    EXPECT_GT(pictures, 10) << name << " places its objects as pictures";
+    const std::string shipped = dump_of(rooms_dir() / name, dir / "shipped.dump");
+    EXPECT_FALSE(shipped.empty()) << name;
+    EXPECT_TRUE(shipped == dump_of(dir / name, dir / "plain.dump")) << name;
+    std::filesystem::remove_all(dir);
+  }
+}
+
+}  // namespace
+}  // namespace hopland::test
