@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <map>
 
 #include "app/game_assembly.hpp"
+#include "app/output_file.hpp"
 #include "app/sprite_picture.hpp"
 #include "app/tool_game.hpp"
 #include "platform/json_reader.hpp"
@@ -57,13 +57,6 @@ bool sane_image_path(const std::string& image) {
   const std::filesystem::path p(image);
   if (image.empty() || p.is_absolute() || p.has_root_name()) return false;
   return std::none_of(p.begin(), p.end(), [](const auto& part) { return part == ".."; });
-}
-
-bool write_text(const std::filesystem::path& file, const std::string& text) {
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out << text;
-  out.close();
-  return static_cast<bool>(out);
 }
 
 }  // namespace
@@ -150,8 +143,9 @@ int export_tiled_objects(const CommandLine& cl, const char* argv0, std::ostream&
   nlohmann::json description = previous;
   if (describe) {
     description = object_tileset(pictures, previous);
-    if (!write_text(file, description.dump(1) + "\n")) {
-      err << "hopland: " << file.string() << ": cannot be written\n";
+    std::string error;
+    if (!write_output_file(file, description.dump(1) + "\n", &error)) {
+      err << "hopland: " << error << '\n';
       return 2;
     }
   }

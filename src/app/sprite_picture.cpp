@@ -6,6 +6,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "app/output_file.hpp"
+
 // The implementations stay private to this file, so that nothing else that
 // compiles stb clashes with them; their own warnings are not ours.
 #pragma GCC diagnostic push
@@ -181,14 +183,7 @@ bool write_png_if_changed(const Picture& picture, const std::filesystem::path& f
     std::ifstream in(file, std::ios::binary);
     if (in && std::string(std::istreambuf_iterator<char>(in), {}) == bytes) return true;
   }
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out << bytes;
-  out.close();
-  if (!out) {
-    if (error) *error = file.string() + ": cannot be written";
-    return false;
-  }
-  return true;
+  return write_output_file(file, bytes, error);
 }
 
 }  // namespace hopland

@@ -1,7 +1,8 @@
 #include "app/tiled_types.hpp"
 
-#include <fstream>
 #include <set>
+
+#include "app/output_file.hpp"
 
 namespace hopland {
 
@@ -58,14 +59,7 @@ nlohmann::json tiled_object_types(const TypeRegistry& types) {
 
 bool export_tiled_types(const TypeRegistry& types, const std::filesystem::path& file,
                         std::string* error) {
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out << tiled_object_types(types).dump(1) << '\n';
-  out.close();
-  if (!out) {
-    if (error) *error = file.string() + ": cannot be written";
-    return false;
-  }
-  return true;
+  return write_output_file(file, tiled_object_types(types).dump(1) + "\n", error);
 }
 
 }  // namespace hopland

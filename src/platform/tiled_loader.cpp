@@ -165,7 +165,12 @@ void read_tile_layer(const JsonValue& layer, const std::vector<Tileset>& tileset
   if (data.size() != cells)
     layer.fail("has " + std::to_string(data.size()) + " tiles for a " + std::to_string(tl.columns) +
                " x " + std::to_string(tl.rows) + " grid");
-  for (const auto& ts : tilesets) tl.sprite_names.push_back(ts.sprite);
+  // the layer draws from the terrain tilesets' art; an object tileset has none
+  std::vector<int> art_of_tileset;
+  for (const auto& ts : tilesets) {
+    art_of_tileset.push_back(ts.objects ? -1 : static_cast<int>(tl.sprite_names.size()));
+    if (!ts.objects) tl.sprite_names.push_back(ts.sprite);
+  }
   tl.sprite_of_cell.assign(cells, -1);
   tl.frame_of_cell.assign(cells, 0);
   std::vector<std::string> collision(cells);
@@ -187,7 +192,7 @@ void read_tile_layer(const JsonValue& layer, const std::vector<Tileset>& tileset
     if (tilesets[which].objects)
       layer.fail("tile number " + std::to_string(gid) + " is a picture of an object type from " +
                  tilesets[which].name + ": place it on an object layer");
-    tl.sprite_of_cell[i] = which;
+    tl.sprite_of_cell[i] = art_of_tileset[static_cast<std::size_t>(which)];
     tl.frame_of_cell[i] = local;
     if (auto it = tilesets[which].collision.find(local); it != tilesets[which].collision.end())
       collision[i] = it->second;

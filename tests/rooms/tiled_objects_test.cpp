@@ -7,21 +7,14 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 
 #include "platform/json_reader.hpp"
+#include "platform/tiled_loader.hpp"
 #include "support/scratch_dir.hpp"
 #include "support/test_paths.hpp"
 
 namespace hopland::test {
 namespace {
-
-std::string read_all(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 std::filesystem::path rooms_dir() { return source_dir().parent_path() / "data" / "rooms"; }
 
@@ -31,15 +24,20 @@ TEST(TiledObjects, TheExportedTilesetIsTheCommittedOne) {
   std::filesystem::copy_file(rooms_dir() / "tilesets" / "objects.tsj", dir / "objects.tsj");
   const std::string cmd = game_exe().string() + " --export-tiled-objects " + (dir / "objects.tsj").string();
   ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
-  EXPECT_TRUE(read_all(dir / "objects.tsj") == read_all(rooms_dir() / "tilesets" / "objects.tsj"))
+  EXPECT_TRUE(read_text(dir / "objects.tsj") == read_text(rooms_dir() / "tilesets" / "objects.tsj"))
       << "data/rooms/tilesets/objects.tsj is out of date: run build/hopland --export-tiled-objects "
          "data/rooms/tilesets/objects.tsj, then tools/rooms/object_pictures.py";
   EXPECT_GT(std::filesystem::file_size(dir / "objects" / "Coin.png"), 0u);
   std::filesystem::remove_all(dir);
 }
 
-// The room with every tile object made a plain point object of its class.
+// The room as it was before its objects had pictures: every tile object a
+// plain point object of its class, and no object tileset.
 nlohmann::json without_pictures(nlohmann::json map, int* pictures) {
+  nlohmann::json tilesets = nlohmann::json::array();
+  for (const auto& t : map["tilesets"])
+    if (t.value("source", "") != "tilesets/objects.tsj") tilesets.push_back(t);
+  map["tilesets"] = tilesets;
   for (auto& layer : map["layers"]) {
     if (!layer.contains("objects")) continue;
     for (auto& o : layer["objects"])
@@ -54,11 +52,26 @@ nlohmann::json without_pictures(nlohmann::json map, int* pictures) {
   return map;
 }
 
+// What the game reads of a layout, object by object and tile by tile.
+std::string layout_of(const std::filesystem::path& room) {
+  const RoomLayout l = load_tiled_room(room, room.stem().string());
+  nlohmann::json out;
+  for (const TileLayer& t : l.tile_layers)
+    out["tiles"].push_back({t.name, t.depth, t.visible, t.columns, t.rows, t.sprite_names, t.sprite_of_cell,
+                            t.frame_of_cell});
+  for (const PlacedObject& o : l.objects) {
+    nlohmann::json props;
+    for (const auto& [name, value] : o.properties) std::visit([&](const auto& v) { props[name] = v; }, value);
+    out["objects"].push_back({o.layout_id, o.type, o.name, o.x, o.y, o.width, o.height, o.depth, props});
+  }
+  return out.dump();
+}
+
 std::string dump_of(const std::filesystem::path& room, const std::filesystem::path& dump) {
   const std::string cmd = game_exe().string() + " --headless --room-file " + room.string() +
                           " --frames 61 --dump-every 30 --dump " + dump.string() + " >/dev/null 2>&1";
   EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
-  return read_all(dump);
+  return read_text(dump);
 }
 
 TEST(TiledObjects, ShippedRoomsPlayTheSameWithTheirObjectsAsPictures) {
@@ -68,6 +81,7 @@ TEST(TiledObjects, ShippedRoomsPlayTheSameWithTheirObjectsAsPictures) {
     int pictures = 0;
     std::ofstream(dir / name) << without_pictures(read_json_file(rooms_dir() / name), &pictures).dump(1);
     EXPECT_GT(pictures, 10) << name << " places its objects as pictures";
+    EXPECT_TRUE(layout_of(rooms_dir() / name) == layout_of(dir / name)) << name;
     const std::string shipped = dump_of(rooms_dir() / name, dir / "shipped.dump");
     EXPECT_FALSE(shipped.empty()) << name;
     EXPECT_TRUE(shipped == dump_of(dir / name, dir / "plain.dump")) << name;

@@ -8,7 +8,6 @@
 #include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 
 #include "app/game_assembly.hpp"
 #include "platform/json_reader.hpp"
@@ -16,13 +15,6 @@
 
 namespace hopland::test {
 namespace {
-
-std::string read_all(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 std::filesystem::path committed() {
   return source_dir().parent_path() / "data" / "rooms" / "objecttypes.json";
@@ -33,10 +25,10 @@ TEST(TiledTypes, TheExportedFileIsTheCommittedOne) {
                    ("hopland-types-" + std::to_string(::getpid()) + ".json");
   const std::string cmd = game_exe().string() + " --export-tiled-types " + out.string();
   ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
-  const std::string made = read_all(out);
+  const std::string made = read_text(out);
   std::filesystem::remove(out);
   EXPECT_FALSE(made.empty());
-  EXPECT_TRUE(made == read_all(committed()))
+  EXPECT_TRUE(made == read_text(committed()))
       << "data/rooms/objecttypes.json is out of date: run build/hopland --export-tiled-types "
          "data/rooms/objecttypes.json";
 }

@@ -10,5 +10,7 @@ std::filesystem::path source_dir();
 std::filesystem::path fixture(const std::string& relative);
 // The built hopland executable, for tests that drive the headless runner.
 std::filesystem::path game_exe();
+// A file's bytes; empty when it cannot be read.
+std::string read_text(const std::filesystem::path& file);
 
 }  // namespace hopland::test
