@@ -72,6 +72,9 @@ ENEMIES = set("SBmMrRT")
 KNOWN = set("#=.,FGtid") | set(CORNER_OBJECTS) | set(FOOT_OBJECTS)
 # No flower grows under these.
 NO_DECO_UNDER = set("?bhuUg*fxtG,Fds")
+# Letters a world's own builder places itself (the mine's "i" is a torch,
+# not a hint spot).
+WORLD_LETTERS = set()
 
 
 def fail(path, msg):
@@ -215,7 +218,7 @@ def build(room_name, rows, path):
     blocks, enemies, markers = [], [], []
     player = None
     hints = read_hints(path)
-    spots = sorted((c, r) for r in range(ROWS) for c in range(cols) if rows[r][c] == "i")
+    spots = sorted((c, r) for r in range(ROWS) for c in range(cols) if rows[r][c] == "i" and "i" not in WORLD_LETTERS)
     if len(spots) != len(hints):
         fail(path, "%d hint spots (i) but %d hint texts (!)" % (len(spots), len(hints)))
     hint_text = dict(zip(spots, hints))
@@ -228,7 +231,7 @@ def build(room_name, rows, path):
                 blocks.append(room.obj(CORNER_OBJECTS[ch], x, y, TILE, TILE))
             elif ch == "t":
                 blocks.append(room.obj("Torch", x, y - TILE, TILE, 2 * TILE))
-            elif ch == "i":
+            elif ch == "i" and "i" not in WORLD_LETTERS:
                 markers.append(room.obj("HintSpot", *feet, text=hint_text[(c, r)]))
             elif ch == "d":
                 markers.append(room.obj("DoubleJumpHint", x + TILE // 2, y + TILE // 2))

@@ -86,6 +86,7 @@ def run(doc, walkers, theme, sky, rows=base.ROWS, own_letters="", own_objects=No
     teach(walkers)
     base.KNOWN |= set(own_letters)
     base.NO_DECO_UNDER |= set(own_letters)
+    base.WORLD_LETTERS |= set(own_letters)
     ap = argparse.ArgumentParser(description=doc.split("\n")[1])
     ap.add_argument("--rooms-dir", default=os.path.join(HERE, "..", "..", "data", "rooms"))
     ap.add_argument("rooms", nargs="+")
