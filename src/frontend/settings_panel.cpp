@@ -171,7 +171,7 @@ void SettingsPanel::draw(Canvas& canvas) {
                          kWhite, kInk);
   if (page == kOptions) draw_options(canvas);
   if (page == kControls) draw_controls(canvas);
-  if (page == kCredits) canvas.rect(Box{x - 315, y - 196, x + 315, y + 252}, kBoard, 0.92);
+  if (page == kCredits) canvas.rect(Box{x - 315, y - 196, x + 315, y + 252}, kBoard);
 }
 
 void SettingsPanel::draw_options(Canvas& canvas) const {
