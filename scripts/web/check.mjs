@@ -5,6 +5,7 @@
 // first frame and the frames per second are measured.
 import { spawn } from 'node:child_process';
 import fs from 'node:fs';
+import zlib from 'node:zlib';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { createRequire } from 'node:module';
@@ -79,6 +80,14 @@ try {
   const desktop = await browser.newContext({ viewport: { width: 1280, height: 720 } });
   let page = await openGame(desktop, url);
   figures.firstFrame = await page.evaluate(() => Module.hoplandFirstFrameAt);
+  await page.waitForFunction(() => Module.hoplandWorldsLoadedAt, null, { timeout: 60000 });
+  figures.worldsLoaded = await page.evaluate(() => Module.hoplandWorldsLoadedAt);
+  const worldPages = await page.evaluate(() =>
+    FS.readdir('/data/art').filter((f) => /^enemies\d?_w\d_\d+\.png$/.test(f)).length);
+  const packed = fs.readdirSync(path.join(pageDir, '..', 'stage')).filter((d) => /^world\d$/.test(d))
+    .reduce((n, d) => n + fs.readdirSync(path.join(pageDir, '..', 'stage', d, 'art')).length, 0);
+  expect(worldPages === packed && packed > 0,
+         `every world's art arrives after the first frame (${worldPages} of ${packed} pages)`);
   const types = async () => (await dump(page, '')).instances.map((i) => i.type);
   await page.waitForTimeout(1000);
   expect((await types()).includes('ConsentDialog'), 'a fresh start asks the consent question');
@@ -102,6 +111,19 @@ try {
   expect(saved !== '' && reloaded === saved && !(await types()).includes('ConsentDialog'),
          'a reload keeps the save: the question is not asked again');
   await page.close();
+
+  // The first frame over a 10 Mbit/s link (the page's cache is empty in a new context).
+  const slow = await browser.newContext({ viewport: { width: 1280, height: 720 } });
+  const slowPage = await slow.newPage();
+  const network = await slow.newCDPSession(slowPage);
+  await network.send('Network.enable');
+  await network.send('Network.emulateNetworkConditions', {
+    offline: false, latency: 20, downloadThroughput: 10e6 / 8, uploadThroughput: 10e6 / 8 });
+  await slowPage.goto(url);
+  await slowPage.waitForFunction(() => window.Module && Module.hoplandFirstFrameAt, null,
+                                 { timeout: 120000 });
+  figures.slowFirstFrame = await slowPage.evaluate(() => Module.hoplandFirstFrameAt);
+  await slow.close();
 
   // A key press in a level.
   page = await openGame(desktop, `${url}?--room=Tutorial2`);
@@ -152,9 +174,14 @@ try {
 
 const size = (f) => fs.statSync(path.join(pageDir, f)).size;
 const mb = (n) => (n / 1e6).toFixed(1) + ' MB';
-console.log(`web: figures: wasm ${mb(size('hopland.wasm'))}, script ${mb(size('hopland.js'))}, ` +
-            `data ${mb(size('hopland.data'))}`);
-console.log(`web: figures: first frame ${(figures.firstFrame / 1000).toFixed(2)} s after navigation (loopback)`);
+const gzipped = (f) => zlib.gzipSync(fs.readFileSync(path.join(pageDir, f))).length;
+const worlds = fs.readdirSync(pageDir).filter((f) => /^hopland-world\d+\.data$/.test(f));
+console.log(`web: figures: wasm ${mb(size('hopland.wasm'))} (${mb(gzipped('hopland.wasm'))} gzipped), ` +
+            `script ${mb(size('hopland.js'))}, data ${mb(size('hopland-data.data'))} before the first ` +
+            `frame and ${mb(worlds.reduce((n, f) => n + size(f), 0))} of worlds after it`);
+console.log(`web: figures: first frame ${(figures.firstFrame / 1000).toFixed(2)} s after navigation on ` +
+            `loopback, ${(figures.slowFirstFrame / 1000).toFixed(1)} s over 10 Mbit/s; every world's ` +
+            `art in ${(figures.worldsLoaded / 1000).toFixed(2)} s on loopback`);
 console.log(`web: figures: ${figures.menuFps.toFixed(1)} fps menu, ${figures.levelFps.toFixed(1)} fps level ` +
             `at 1280 x 720; phone 844 x 390 at 3x: ${figures.phoneMenuFps.toFixed(1)} fps menu, ` +
             `${figures.phoneLevelFps.toFixed(1)} fps level`);

@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
-# Gathers the native build's data for the page and packs it for preloading:
+# Gathers the native build's data for the page and packs it:
 #   stage-data.sh NATIVE_DATA STAGE PAGE
-# The fonts the native game opens from Debian's font folders are copied in
-# beside their role table, which then names them by relative path.
+# hopland-data.* holds what the menus need and is loaded before the game
+# starts; each world's enemies come in hopland-worldN.*, which the page
+# loads one after the other once the first frame shows. The fonts the native
+# game opens from Debian's font folders are copied in beside their role
+# table, which then names them by relative path.
 set -euo pipefail
 src="$1" stage="$2" page="$3"
 rm -rf "$stage" && mkdir -p "$stage/data" "$page"
@@ -26,6 +29,20 @@ JS
 # The font every text falls back to, where the game looks for it.
 fallback=/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf
 mkdir -p "$stage/fallback" && cp "$fallback" "$stage/fallback/"
-/usr/share/emscripten/tools/file_packager "$page/hopland.data" --preload "$stage/data@/data" \
-  "$stage/fallback/DejaVuSans-Bold.ttf@$fallback" --js-output="$page/hopland-data.js" \
-  >"$stage/packager.log" 2>&1 || { cat "$stage/packager.log" >&2; exit 1; }
+pack() {
+  local name=$1
+  shift
+  /usr/share/emscripten/tools/file_packager "$page/$name.data" --preload "$@" \
+    --js-output="$page/$name.js" >"$stage/packager.log" 2>&1 || { cat "$stage/packager.log" >&2; exit 1; }
+}
+rm -f "$page"/hopland-world*.{js,data}
+for w in 1 2 3 4 5 6; do
+  mkdir -p "$stage/world$w/art"
+  shopt -s nullglob
+  files=("$stage"/data/art/enemies*_w"$w"_*.png)
+  shopt -u nullglob
+  ((${#files[@]})) || continue
+  mv "${files[@]}" "$stage/world$w/art/"
+  pack "hopland-world$w" "$stage/world$w/art@/data/art"
+done
+pack hopland-data "$stage/data@/data" "$stage/fallback/DejaVuSans-Bold.ttf@$fallback"

@@ -74,8 +74,11 @@ std::vector<std::string> read_sheet(const JsonValue& sheet, const std::filesyste
     const std::string name = p.text("file");
     const auto size = numbers(p, "size", 2);
     const auto file = std::filesystem::absolute(sheet_file.parent_path() / name);
+#if !defined(__EMSCRIPTEN__)
+    // (A browser's page loads a world's pages after the game has started.)
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) p.fail("file", "page not found: " + file.string());
+#endif
     const Page page{static_cast<int>(page_files.size()), pixels(size[0], 1), pixels(size[1], 1)};
     if (!pages.emplace(name, page).second) p.fail("file", "page " + name + " is listed twice");
     page_files.push_back(file.lexically_normal().string());

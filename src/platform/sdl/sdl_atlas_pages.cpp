@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -56,6 +57,19 @@ Decoded decode(const std::string& file, std::uint32_t format, double scale) {
   }
   d.image = std::move(image);
   return d;
+}
+
+// In a browser's page the art arrives in parts after the game starts: a
+// page whose file is not there yet is no fault, and is asked for again the
+// next time it is drawn. Elsewhere a missing file is missing for good.
+bool still_arriving(const std::string& file) {
+#if defined(__EMSCRIPTEN__)
+  std::error_code ec;
+  return !std::filesystem::exists(file, ec);
+#else
+  (void)file;
+  return false;
+#endif
 }
 
 }  // namespace
@@ -113,10 +127,13 @@ const SdlAtlasPages::Page* SdlAtlasPages::get(int index, double scale) {
   if (needs_load(index, scale)) {
     // Never smaller than what is loaded: another piece may need it.
     const double want = std::max(scale_for(scale), s.texture ? s.page.scale : 0.0);
-    Decoded d = decode(bank_->atlas_files[static_cast<std::size_t>(index)], format_, want);
+    const std::string& file = bank_->atlas_files[static_cast<std::size_t>(index)];
+    Decoded d = decode(file, format_, want);
     if (!d.image) {
-      warn_once(d.error);
-      s.failed = true;
+      if (!still_arriving(file)) {
+        warn_once(d.error);
+        s.failed = true;
+      }
     } else {
       install(index, std::move(d.image), want);
     }
@@ -184,8 +201,10 @@ void SdlAtlasPages::preload(const Frame& frame, double room_scale, double screen
   for (auto& t : threads) t.join();
   for (Job& j : jobs) {
     if (!j.result.image) {
-      warn_once(j.result.error);
-      slots_[static_cast<std::size_t>(j.index)].failed = true;
+      if (!still_arriving(bank_->atlas_files[static_cast<std::size_t>(j.index)])) {
+        warn_once(j.result.error);
+        slots_[static_cast<std::size_t>(j.index)].failed = true;
+      }
       continue;
     }
     install(j.index, std::move(j.result.image), j.scale);
