@@ -22,22 +22,7 @@ native="${BUILD_DIR:-$root/build}"
 libs="${WEB_LIBS:-$out/libs}"
 jobs="${WEB_JOBS:-4}"
 
-mapfile -t packages < <(grep -vE '^\s*(#|$)' "$root/scripts/debian-packages-web.txt")
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if ((${#missing[@]})); then
-  if [[ $(id -u) -eq 0 ]]; then
-    export DEBIAN_FRONTEND=noninteractive
-    apt-get update -qq
-    apt-get install -y -qq --no-install-recommends "${missing[@]}"
-  else
-    echo "Missing Debian packages. Run:" >&2
-    echo "  sudo apt-get install -y --no-install-recommends ${missing[*]}" >&2
-    exit 1
-  fi
-fi
+"$root/scripts/install-packages.sh" "$root/scripts/debian-packages-web.txt"
 
 # emscripten's tools find their node modules and run without node's fetch.
 export NODE_PATH=/usr/share/nodejs
