@@ -145,7 +145,14 @@ bool SdlFrameRenderer::render(const Frame& frame, bool even_if_skipped) {
   // Drawing in software, the output is a picture in memory that keeps what
   // was drawn until the next frame draws over it: it is its own buffer, and
   // copying through another would only cost a full-screen copy a frame.
+  // A browser's canvas, too, shows the last picture until it is given
+  // another, and there each switch of render target costs a check of the
+  // framebuffer: the buffer would only slow every frame down.
+#if defined(__EMSCRIPTEN__)
+  const bool through_buffer = false;
+#else
   const bool through_buffer = frame.use_buffer && !prepared_;
+#endif
   SDL_Texture* target = through_buffer ? buffer(out_w, out_h) : nullptr;
   const long loads_before = pages_.loads();
   if (!target) {
