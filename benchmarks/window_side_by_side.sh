@@ -14,10 +14,11 @@ here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 trap 'kill "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
 cc -O2 -shared -fPIC -o "$work/present_counter.so" "$here/present_counter.c" -ldl
-Xvfb :97 -screen 0 1280x720x24 -nolisten tcp >/dev/null 2>&1 &
+# a display number no other server holds, told by Xvfb itself once it is up
+Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
 xvfb=$!
-sleep 1
-export DISPLAY=:97 SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 SDL_AUDIODRIVER=dummy
+while [ ! -s "$work/display" ]; do sleep 0.1; done
+export DISPLAY=":$(cat "$work/display")" SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 SDL_AUDIODRIVER=dummy
 echo "Hopland $level, $frames frames:"
 LD_PRELOAD="$work/present_counter.so" "$build/hopland" --data-dir "$build/data" --room "$level" \
   --input "$here/../tests/levels/replays/$level.txt" --frames "$frames" --save-dir "$work/save" 2>&1 |

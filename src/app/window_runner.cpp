@@ -21,21 +21,11 @@ namespace hopland {
 
 namespace {
 
-MixerOptions window_mixing() {
-  MixerOptions mixing;
-  // The frame that starts a level never waits for its track; a browser's
-  // page has no threads, so there the track is decoded when it starts.
-#if !defined(__EMSCRIPTEN__)
-  mixing.decode_music_in_background = true;
-#endif
-  return mixing;
-}
-
 // Everything a windowed run uses, in one place on the heap: a browser's
 // loop goes on after the call that started it has returned.
 struct WindowedRun {
   explicit WindowedRun(std::vector<ScriptEvent> script) : feed(std::move(script), nullptr) {}
-  AudioMixer mixer{window_mixing()};
+  AudioMixer mixer;
   std::unique_ptr<SdlAudioDevice> device;
   SdlClock clock;
   InGameDialogs dialogs;

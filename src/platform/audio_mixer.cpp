@@ -9,13 +9,25 @@ namespace {
 
 constexpr std::size_t kScratchFrames = 1024;
 
-// A whole track; one that will not decode stays silent and is not retried.
-std::shared_ptr<const AudioSample> decode_track(const std::filesystem::path& file) {
+// An effect's samples in the shape the mixer reads a track's stream.
+struct SampleFrames {
+  const AudioSample& s;
+  [[nodiscard]] std::size_t frames() const { return s.frames(); }
+  [[nodiscard]] int rate() const { return s.rate; }
+  [[nodiscard]] int channels() const { return s.channels; }
+  [[nodiscard]] const std::int16_t* frame(std::size_t k) const {
+    return k < s.frames() ? s.data.data() + k * static_cast<std::size_t>(s.channels) : nullptr;
+  }
+};
+
+// A track's stream, opened on the game's thread; null (the fault printed)
+// when the file no longer reads.
+std::unique_ptr<MusicStream> open_track(const std::filesystem::path& file) {
   try {
-    return std::make_shared<const AudioSample>(decode_ogg(read_audio_file(file), file));
+    return std::make_unique<MusicStream>(std::make_unique<OggStream>(read_audio_file(file), file));
   } catch (const AudioLoadError& e) {
     std::cerr << "hopland: " << e.what() << "\n";
-    return std::make_shared<const AudioSample>();
+    return nullptr;
   }
 }
 
@@ -27,14 +39,7 @@ AudioMixer::AudioMixer(MixerOptions options) : options_(options) {
   set_device_rate(options_.device_rate);
 }
 
-AudioMixer::~AudioMixer() {
-  std::vector<Decode> decodes;
-  {
-    std::lock_guard lock(mutex_);
-    decodes.swap(decodes_);
-  }
-  for (auto& d : decodes) d.thread.join();
-}
+AudioMixer::~AudioMixer() = default;
 
 std::vector<std::string> AudioMixer::load_directory(const std::filesystem::path& data_dir) {
   std::vector<std::string> faults;
@@ -65,7 +70,7 @@ void AudioMixer::load_ogg(const std::string& name, const std::filesystem::path& 
     return;  // a voice may still hold the old samples; they go when it ends
   }
   names_[name] = sounds_.size();
-  sounds_.push_back(Sound{nullptr, file, 1.0, false, SoundGroup::Music});
+  sounds_.push_back(Sound{nullptr, file, 1.0, SoundGroup::Music});
 }
 
 void AudioMixer::add_sample(const std::string& name, AudioSample sample, SoundGroup group) {
@@ -75,7 +80,7 @@ void AudioMixer::add_sample(const std::string& name, AudioSample sample, SoundGr
   auto it = names_.find(name);
   if (it == names_.end()) {
     names_[name] = sounds_.size();
-    sounds_.push_back(Sound{std::move(pcm), {}, 1.0, false, group});
+    sounds_.push_back(Sound{std::move(pcm), {}, 1.0, group});
     return;
   }
   // Replacing a sound: its voices stop, since they point into the old samples.
@@ -114,7 +119,6 @@ std::size_t AudioMixer::pick_voice(std::size_t sound) const {
 }
 
 void AudioMixer::play(const std::string& sound, bool loop) {
-  std::vector<std::shared_ptr<const AudioSample>> dropped;  // freed after unlocking
   std::unique_lock lock(mutex_);
   auto it = names_.find(sound);
   if (it == names_.end()) {
@@ -123,67 +127,21 @@ void AudioMixer::play(const std::string& sound, bool loop) {
     return;
   }
   const std::size_t index = it->second;
-  if (!sounds_[index].pcm && options_.decode_music_in_background) {
-    if (!sounds_[index].decoding) decode_in_background(index);
-    Voice& v = voices_[pick_voice(index)];
-    v = Voice{true, index, nullptr, 0.0, loop, next_serial_++, -1};
-    return;
-  }
+  std::unique_ptr<MusicStream> stream;
   if (!sounds_[index].pcm) {
-    // Decode the track without holding the lock, so the device keeps playing.
+    // Open the track without holding the lock, so the device keeps playing.
     const auto file = sounds_[index].ogg_file;
     lock.unlock();
-    std::shared_ptr<const AudioSample> pcm = decode_track(file);
+    stream = open_track(file);
     lock.lock();
-    if (!sounds_[index].pcm) install_track(index, std::move(pcm), dropped);
+    if (!stream) return;
+  } else if (sounds_[index].pcm->frames() == 0) {
+    return;
   }
-  const AudioSample* pcm = sounds_[index].pcm.get();
-  if (pcm->frames() == 0) return;
   Voice& v = voices_[pick_voice(index)];
-  v = Voice{true, index, pcm, 0.0, loop, next_serial_++, -1};
-}
-
-void AudioMixer::install_track(std::size_t index, std::shared_ptr<const AudioSample> pcm,
-                               std::vector<std::shared_ptr<const AudioSample>>& dropped) {
-  // Tracks are large: only the ones sounding stay decoded.
-  for (std::size_t i = 0; i < sounds_.size(); ++i) {
-    if (i == index || sounds_[i].ogg_file.empty() || !sounds_[i].pcm) continue;
-    const bool in_use = std::any_of(voices_.begin(), voices_.end(),
-                                    [&](const Voice& v) { return v.active && v.sound == i; });
-    if (!in_use) dropped.push_back(std::move(sounds_[i].pcm));
-  }
-  sounds_[index].pcm = std::move(pcm);
-  const AudioSample* ready = sounds_[index].pcm.get();
-  for (Voice& v : voices_)
-    if (v.active && v.sound == index && !v.pcm) {
-      v.pcm = ready;
-      if (ready->frames() == 0) v.active = false;  // a track that would not decode stays silent
-    }
-}
-
-void AudioMixer::decode_in_background(std::size_t index) {
-  // Threads that have finished are joined here, on the game's thread.
-  for (auto it = decodes_.begin(); it != decodes_.end();)
-    if (it->done->load()) {
-      it->thread.join();
-      it = decodes_.erase(it);
-    } else {
-      ++it;
-    }
-  sounds_[index].decoding = true;
-  auto done = std::make_shared<std::atomic<bool>>(false);
-  const std::filesystem::path file = sounds_[index].ogg_file;
-  std::thread t([this, index, file, done] {
-    std::shared_ptr<const AudioSample> pcm = decode_track(file);
-    std::vector<std::shared_ptr<const AudioSample>> dropped;  // freed after unlocking
-    {
-      std::lock_guard lock(mutex_);
-      sounds_[index].decoding = false;
-      if (!sounds_[index].pcm) install_track(index, std::move(pcm), dropped);
-    }
-    done->store(true);
-  });
-  decodes_.push_back(Decode{std::move(t), std::move(done)});
+  Voice old = std::move(v);  // its stream is let go after the lock
+  v = Voice{true, index, sounds_[index].pcm.get(), std::move(stream), 0.0, loop, next_serial_++, -1};
+  lock.unlock();
 }
 
 bool AudioMixer::is_playing(const std::string& sound) const {
@@ -197,10 +155,6 @@ bool AudioMixer::is_playing(const std::string& sound) const {
 
 void AudioMixer::begin_fade(Voice& v) {
   if (!v.active || v.fade_left >= 0) return;
-  if (!v.pcm) {  // still waiting for its track: nothing has sounded to fade
-    v.active = false;
-    return;
-  }
   if (fade_frames_ <= 0)
     v.active = false;
   else
@@ -247,47 +201,59 @@ void AudioMixer::set_pitch(const std::string& sound, double pitch) {
   sounds_[it->second].pitch = std::clamp(pitch, 0.01, 16.0);
 }
 
+template <typename Frames>
+void AudioMixer::mix_voice(Voice& v, Frames& src, float* out, std::size_t count) {
+  constexpr float kScale = 1.0f / 32768.0f;
+  const std::size_t n = src.frames();
+  const bool stereo = src.channels() == 2;
+  // Linear interpolation both resamples to the device and applies the pitch.
+  const Sound& sound = sounds_[v.sound];
+  const double step = static_cast<double>(src.rate()) / options_.device_rate * sound.pitch;
+  const float volume = static_cast<float>(group_volumes_[index(sound.group)]);
+  for (std::size_t f = 0; f < count; ++f) {
+    if (v.position >= static_cast<double>(n)) {
+      if (!v.loop) {
+        v.active = false;
+        break;
+      }
+      v.position = std::fmod(v.position, static_cast<double>(n));
+    }
+    const auto i = static_cast<std::size_t>(v.position);
+    const auto frac = static_cast<float>(v.position - static_cast<double>(i));
+    // The frame after the last is the first again when looping, else silence.
+    const std::size_t j = i + 1 < n ? i + 1 : (v.loop ? 0 : n);
+    float l0 = 0, r0 = 0, l1 = 0, r1 = 0;
+    if (const std::int16_t* a = src.frame(i)) {  // read before the next frame may move a stream's window
+      l0 = a[0];
+      r0 = stereo ? a[1] : l0;
+    }
+    if (const std::int16_t* b = src.frame(j)) {
+      l1 = b[0];
+      r1 = stereo ? b[1] : l1;
+    }
+    const float left = l0 + (l1 - l0) * frac;
+    const float right = r0 + (r1 - r0) * frac;
+    float gain = kScale * volume;
+    if (v.fade_left >= 0) {
+      gain *= static_cast<float>(v.fade_left) / static_cast<float>(std::max(fade_frames_, 1));
+      if (--v.fade_left < 0) v.active = false;
+    }
+    out[2 * f] += left * gain;
+    out[2 * f + 1] += right * gain;
+    v.position += step;
+    if (!v.active) break;
+  }
+}
+
 void AudioMixer::mix_locked(float* out, std::size_t frames) {
   std::fill(out, out + frames * 2, 0.0f);
-  constexpr float kScale = 1.0f / 32768.0f;
   for (Voice& v : voices_) {
-    if (!v.active || !v.pcm) continue;
-    const AudioSample& s = *v.pcm;
-    const std::size_t n = s.frames();
-    const std::size_t ch = static_cast<std::size_t>(s.channels);
-    // Linear interpolation both resamples to the device and applies the pitch.
-    const Sound& sound = sounds_[v.sound];
-    const double step = static_cast<double>(s.rate) / options_.device_rate * sound.pitch;
-    const float volume = static_cast<float>(group_volumes_[index(sound.group)]);
-    for (std::size_t f = 0; f < frames; ++f) {
-      if (v.position >= static_cast<double>(n)) {
-        if (!v.loop) {
-          v.active = false;
-          break;
-        }
-        v.position = std::fmod(v.position, static_cast<double>(n));
-      }
-      const auto i = static_cast<std::size_t>(v.position);
-      const auto frac = static_cast<float>(v.position - static_cast<double>(i));
-      // The frame after the last is the first again when looping, else silence.
-      const std::size_t j = i + 1 < n ? i + 1 : (v.loop ? 0 : n);
-      const float l0 = s.data[i * ch];
-      const float l1 = j < n ? s.data[j * ch] : 0.0f;
-      float left = l0 + (l1 - l0) * frac, right = left;
-      if (ch == 2) {
-        const float r0 = s.data[i * ch + 1];
-        const float r1 = j < n ? s.data[j * ch + 1] : 0.0f;
-        right = r0 + (r1 - r0) * frac;
-      }
-      float gain = kScale * volume;
-      if (v.fade_left >= 0) {
-        gain *= static_cast<float>(v.fade_left) / static_cast<float>(std::max(fade_frames_, 1));
-        if (--v.fade_left < 0) v.active = false;
-      }
-      out[2 * f] += left * gain;
-      out[2 * f + 1] += right * gain;
-      v.position += step;
-      if (!v.active) break;
+    if (!v.active) continue;
+    if (v.stream) {
+      mix_voice(v, *v.stream, out, frames);
+    } else if (v.pcm) {
+      SampleFrames samples{*v.pcm};
+      mix_voice(v, samples, out, frames);
     }
   }
   const auto master = static_cast<float>(master_);

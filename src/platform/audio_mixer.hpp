@@ -1,5 +1,5 @@
 #pragma once
-#include <atomic>
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -7,11 +7,11 @@
 #include <mutex>
 #include <set>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "platform/audio.hpp"
 #include "platform/audio_sample.hpp"
+#include "platform/music_stream.hpp"
 
 namespace hopland {
 
@@ -21,12 +21,6 @@ struct MixerOptions {
   // A stopped voice fades over this many seconds instead of stopping dead,
   // so stopping a sound and restarting it (the coin) does not click.
   double stop_fade = 0.004;
-  // Music is decoded on a thread of its own when first played, so the frame
-  // that starts a level does not wait for it. The track counts as playing
-  // from the moment it is asked for (the game's logic never depends on when
-  // decoding ends) and sounds as soon as it is ready. Off, decoding happens
-  // in play() itself.
-  bool decode_music_in_background = false;
 };
 
 // The game's sound: named samples played on a fixed set of voices and mixed
@@ -39,8 +33,10 @@ class AudioMixer final : public Audio {
   ~AudioMixer() override;
 
   // Loads every sound/<name>.wav and music/<name>.ogg under the data folder.
-  // Sounds are decoded now; music is checked now and decoded when it is first
-  // played. A file that cannot be read is that one sound missing: its fault,
+  // Sounds are decoded now; music is checked now and streamed when played:
+  // each playing track holds its compressed bytes and a small window of
+  // decoded frames, decoded on the audio thread as it plays. A file that
+  // cannot be read is that one sound missing: its fault,
   // naming the file, comes back with the others'.
   [[nodiscard]] std::vector<std::string> load_directory(const std::filesystem::path& data_dir);
   void load_wav(const std::string& name, const std::filesystem::path& file);
@@ -71,35 +67,26 @@ class AudioMixer final : public Audio {
 
  private:
   struct Sound {
-    std::shared_ptr<const AudioSample> pcm;  // null until a lazy track is decoded
-    std::filesystem::path ogg_file;          // set for music decoded on demand
+    std::shared_ptr<const AudioSample> pcm;  // an effect, decoded whole
+    std::filesystem::path ogg_file;          // a track, streamed from this file
     double pitch = 1.0;
-    bool decoding = false;  // a background decode of the track is under way
     SoundGroup group = SoundGroup::Effects;
   };
   struct Voice {
     bool active = false;
     std::size_t sound = 0;
-    const AudioSample* pcm = nullptr;  // null while its track decodes: silent
-    double position = 0;               // in frames of the sample
+    const AudioSample* pcm = nullptr;       // an effect's samples, or
+    std::unique_ptr<MusicStream> stream;    // a track's stream (kept until the voice is reused)
+    double position = 0;                    // in frames of the sound
     bool loop = false;
     std::uint64_t serial = 0;  // start order, for stealing the oldest
     int fade_left = -1;        // frames left of a stop fade, -1 when not stopping
   };
 
-  struct Decode {
-    std::thread thread;
-    std::shared_ptr<std::atomic<bool>> done;
-  };
-
   std::size_t pick_voice(std::size_t sound) const;
-  // With the lock held: starts decoding the track on a thread of its own.
-  void decode_in_background(std::size_t index);
-  // With the lock held: the decoded track in place, its waiting voices given
-  // it, the other tracks that no voice plays let go into `dropped`.
-  void install_track(std::size_t index, std::shared_ptr<const AudioSample> pcm,
-                     std::vector<std::shared_ptr<const AudioSample>>& dropped);
   void begin_fade(Voice& v);
+  template <typename Frames>
+  void mix_voice(Voice& v, Frames& frames, float* out, std::size_t count);
   void mix_locked(float* out, std::size_t frames);
 
   MixerOptions options_;
@@ -113,7 +100,6 @@ class AudioMixer final : public Audio {
   std::array<double, 2> group_volumes_{1.0, 1.0};
   int fade_frames_ = 0;
   std::set<std::string> reported_unknown_;
-  std::vector<Decode> decodes_;  // joined when done, and all at destruction
 };
 
 }  // namespace hopland

@@ -3,10 +3,8 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <fstream>
-#include <thread>
 #include <vector>
 
 #include "platform/audio_mixer.hpp"
@@ -425,43 +423,68 @@ TEST(BuiltAudio, CoinRestartedTenTimesASecondDoesNotClick) {
   EXPECT_LT(biggest_step(true), biggest_step(false) * 1.25f);
 }
 
-// The window decodes music on a thread of its own: the game's logic sees the
-// track playing from the moment it asks, whenever decoding ends.
-class BackgroundMusic : public ::testing::Test {
- protected:
-  BackgroundMusic() : mixer_(background()) {
-    mixer_.load_ogg("track", std::filesystem::path(HOPLAND_DEFAULT_DATA_DIR) / "music/menu_loop.ogg");
-  }
-  static MixerOptions background() {
-    MixerOptions o = options(48000);
-    o.decode_music_in_background = true;
-    return o;
-  }
-  // Mixes until the track sounds or about that many seconds have passed.
-  bool sounds_within_seconds(int seconds) {
-    for (int i = 0; i < seconds * 100; ++i) {
-      if (sounding_frames(mix_left(mixer_, 480)) > 0) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return false;
-  }
-  AudioMixer mixer_;
+// Music plays from its Ogg stream a window at a time: what it sounds like is
+// the whole decoded track played as an effect, through the loop's join (a
+// rewind of the stream), at the track's own rate, resampled and pitched.
+struct StreamCase {
+  int device_rate;
+  double pitch;
 };
 
-TEST_F(BackgroundMusic, PlaysFromTheMomentItIsAskedForAndSoundsOnceDecoded) {
-  mixer_.play("track", true);
-  EXPECT_TRUE(mixer_.is_playing("track"));
-  EXPECT_TRUE(sounds_within_seconds(5));
-  EXPECT_TRUE(mixer_.is_playing("track"));
+void PrintTo(const StreamCase& c, std::ostream* os) { *os << c.device_rate << " Hz, pitch " << c.pitch; }
+
+class StreamedMusic : public ::testing::TestWithParam<StreamCase> {};
+
+TEST_P(StreamedMusic, SoundsLikeTheWholeDecodedTrackThroughItsLoop) {
+  const auto c = GetParam();
+  const auto file = std::filesystem::path(HOPLAND_DEFAULT_DATA_DIR) / "music/menu_loop.ogg";
+  AudioSample whole = decode_ogg(read_audio_file(file), file);
+  const std::size_t track_frames = whole.frames();
+  AudioMixer streamed(options(c.device_rate)), decoded(options(c.device_rate));
+  streamed.load_ogg("track", file);
+  decoded.add_sample("track", std::move(whole));
+  for (AudioMixer* m : {&streamed, &decoded}) {
+    m->set_pitch("track", c.pitch);
+    m->play("track", true);
+  }
+  // a little past one and a half passes of the track, in device-sized buffers
+  const auto device_frames = static_cast<std::size_t>(
+      static_cast<double>(track_frames) * 1.6 * c.device_rate / (whole.rate ? whole.rate : 44100) / c.pitch);
+  std::vector<float> a(2048), b(2048);
+  for (std::size_t done = 0; done < device_frames; done += 1024) {
+    streamed.mix(a.data(), 1024);
+    decoded.mix(b.data(), 1024);
+    ASSERT_EQ(a, b) << "buffer from device frame " << done;
+  }
+  EXPECT_TRUE(streamed.is_playing("track"));
 }
 
-TEST_F(BackgroundMusic, StoppedBeforeItIsReadyStaysSilent) {
-  mixer_.play("track", true);
-  mixer_.stop("track");
-  EXPECT_FALSE(mixer_.is_playing("track"));
-  EXPECT_FALSE(sounds_within_seconds(1));  // long past its decoding
-  mixer_.play("track", true);
-  EXPECT_TRUE(sounds_within_seconds(5));
+INSTANTIATE_TEST_SUITE_P(Mixer, StreamedMusic,
+                         ::testing::Values(StreamCase{44100, 1.0}, StreamCase{48000, 1.0}, StreamCase{48000, 1.7}));
+
+// A track damaged past its headers plays on as silence from the damage on
+// (the game counts it as playing, as the headless runner does); a track
+// whose file has gone since start-up does not play at all.
+TEST_F(AudioFiles, DamagedTrackPlaysOnSilentlyAndAVanishedOneNotAtAll) {
+  std::string bytes = built_track();
+  for (std::size_t i = bytes.size() / 3; i < bytes.size() / 3 + 4000; ++i) bytes[i] = static_cast<char>(i * 37);
+  write("music/damaged.ogg", bytes);
+  write("music/gone.ogg", built_track());
+  AudioMixer mixer(options(48000));
+  EXPECT_THAT(mixer.load_directory(dir_), ::testing::IsEmpty());
+  std::filesystem::remove(dir_ / "music/gone.ogg");
+  mixer.play("gone", true);
+  EXPECT_FALSE(mixer.is_playing("gone"));
+  mixer.play("damaged", true);
+  std::size_t sounding = 0, silent_tail = 0;
+  for (int second = 0; second < 70; ++second) {
+    const auto left = mix_left(mixer, 48000);
+    sounding += sounding_frames(left);
+    silent_tail = sounding_frames(left) == 0 ? silent_tail + 1 : 0;
+  }
+  EXPECT_GT(sounding, 48000u);     // the part before the damage sounded
+  EXPECT_GE(silent_tail, 20u);     // and the rest is silence, even after the loop
+  EXPECT_TRUE(mixer.is_playing("damaged"));
 }
 
 }  // namespace
