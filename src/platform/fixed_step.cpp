@@ -14,4 +14,10 @@ int FixedStep::frames_due(std::uint64_t elapsed_ticks, int fps) {
   return static_cast<int>(due);
 }
 
+std::uint64_t FixedStep::ticks_until_due(int fps) const {
+  const auto rate = static_cast<std::uint64_t>(std::max(fps, 1));
+  if (budget_ >= frequency_) return 0;
+  return (frequency_ - budget_ + rate - 1) / rate;  // rounded up: then it is due
+}
+
 }  // namespace hopland

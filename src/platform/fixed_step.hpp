@@ -18,6 +18,9 @@ class FixedStep {
   // Adds the ticks elapsed since the last call; returns how many frames to
   // run now at `fps` frames per second.
   int frames_due(std::uint64_t elapsed_ticks, int fps);
+  // Ticks still to pass before the next frame is due at `fps`: how long a
+  // driver with nothing to do may sleep.
+  [[nodiscard]] std::uint64_t ticks_until_due(int fps) const;
 
  private:
   std::uint64_t frequency_;

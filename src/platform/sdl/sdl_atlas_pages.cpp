@@ -1,6 +1,9 @@
 #include "platform/sdl/sdl_atlas_pages.hpp"
 
 #include <SDL_image.h>
+#if defined(HOPLAND_HAVE_LIBPNG)
+#include <png.h>
+#endif
 
 #include <algorithm>
 #include <atomic>
@@ -21,15 +24,74 @@ namespace {
 constexpr long kKeepFrames = 300;
 
 struct Decoded {
+  std::unique_ptr<std::uint8_t[]> pixels;  // what `image` shows, when it does not own its pixels
   SurfacePtr image;
   std::string error;
 };
+
+// Halves an image in whole pixel pairs: a page's last odd row or column is
+// its empty margin.
+SurfacePtr halved(SDL_Surface* image, std::string& error) {
+  const int w = std::max(1, image->w / 2), h = std::max(1, image->h / 2);
+  const SDL_Rect pairs{0, 0, std::min(image->w, 2 * w), std::min(image->h, 2 * h)};
+  SurfacePtr half(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, image->format->format));
+  if (!half || SDL_SoftStretchLinear(image, &pairs, half.get(), nullptr) != 0) {
+    error = std::string("cannot halve the atlas image: ") + SDL_GetError();
+    return nullptr;
+  }
+  return half;
+}
+
+#if defined(HOPLAND_HAVE_LIBPNG)
+// A PNG read by libpng straight into the output's byte order, into memory
+// that becomes the page (or its halved copy): no picture in between, which
+// at a room's start costs more in fresh memory than in decoding.
+bool decode_png(const std::string& file, std::uint32_t format, double scale, Decoded& d) {
+  const bool argb = format == SDL_PIXELFORMAT_ARGB8888, abgr = format == SDL_PIXELFORMAT_ABGR8888;
+  if (!argb && !abgr) return false;  // another layout goes the general way
+  png_image png{};
+  png.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&png, file.c_str())) {
+    d.error = file + ": cannot load the atlas image: " + png.message;
+    return true;
+  }
+  if (png.width == 0 || png.height == 0 || png.width > 16384 || png.height > 16384) {
+    png_image_free(&png);
+    d.error = file + ": cannot load the atlas image: " + std::to_string(png.width) + " x " +
+              std::to_string(png.height) + " pixels";
+    return true;
+  }
+  png.format = argb ? PNG_FORMAT_BGRA : PNG_FORMAT_RGBA;  // the bytes of each in memory
+  const int w = static_cast<int>(png.width), h = static_cast<int>(png.height);
+  auto pixels = std::unique_ptr<std::uint8_t[]>(new std::uint8_t[static_cast<std::size_t>(w) * h * 4]);
+  if (!png_image_finish_read(&png, nullptr, pixels.get(), w * 4, nullptr)) {
+    d.error = file + ": cannot load the atlas image: " + png.message;
+    return true;
+  }
+  SurfacePtr view(SDL_CreateRGBSurfaceWithFormatFrom(pixels.get(), w, h, 32, w * 4, format));
+  if (!view) {
+    d.error = file + ": cannot load the atlas image: " + SDL_GetError();
+    return true;
+  }
+  if (scale < 1) {
+    d.image = halved(view.get(), d.error);
+    if (!d.image) d.error = file + ": " + d.error;
+    return true;
+  }
+  d.pixels = std::move(pixels);
+  d.image = std::move(view);
+  return true;
+}
+#else
+bool decode_png(const std::string&, std::uint32_t, double, Decoded&) { return false; }
+#endif
 
 // Decodes a page, halves it when asked and converts it to the output's
 // layout; touches no renderer, so it runs on any thread. Halving comes
 // before converting, so that only one full-size picture is held at a time.
 Decoded decode(const std::string& file, std::uint32_t format, double scale) {
   Decoded d;
+  if (decode_png(file, format, scale, d)) return d;
   SurfacePtr image(IMG_Load(file.c_str()));
   if (image && image->format->BytesPerPixel != 4)  // linear stretching wants 32 bits
     image.reset(SDL_ConvertSurfaceFormat(image.get(), format, 0));
@@ -38,15 +100,11 @@ Decoded decode(const std::string& file, std::uint32_t format, double scale) {
     return d;
   }
   if (scale < 1) {
-    // Whole pixel pairs: a page's last odd row or column is its empty margin.
-    const int w = std::max(1, image->w / 2), h = std::max(1, image->h / 2);
-    const SDL_Rect pairs{0, 0, std::min(image->w, 2 * w), std::min(image->h, 2 * h)};
-    SurfacePtr half(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, image->format->format));
-    if (!half || SDL_SoftStretchLinear(image.get(), &pairs, half.get(), nullptr) != 0) {
-      d.error = file + ": cannot halve the atlas image: " + SDL_GetError();
+    image = halved(image.get(), d.error);
+    if (!image) {
+      d.error = file + ": " + d.error;
       return d;
     }
-    image = std::move(half);
   }
   if (image->format->format != format) {
     image.reset(SDL_ConvertSurfaceFormat(image.get(), format, 0));
@@ -121,76 +179,81 @@ void SdlAtlasPages::install(int index, SurfacePtr image, double scale) {
   s.page = Page{s.texture.get(), scale, image->w, image->h};
 }
 
+struct SdlAtlasPages::Job {
+  int index;
+  double scale;
+  std::string file;
+  Decoded result;
+};
+
+struct SdlAtlasPages::Batch {
+  std::vector<Job> jobs;
+  std::atomic<bool> done{false};
+  std::thread thread;
+  ~Batch() {
+    if (thread.joinable()) thread.join();
+  }
+};
+
+double SdlAtlasPages::load_scale(int index, double scale) const {
+  // Never smaller than what is loaded: another piece may need it.
+  const Slot& s = slots_[static_cast<std::size_t>(index)];
+  return std::max(scale_for(scale), s.texture ? s.page.scale : 0.0);
+}
+
+void SdlAtlasPages::install_all(std::vector<Job>& jobs) {
+  for (Job& j : jobs) {
+    Slot& s = slots_[static_cast<std::size_t>(j.index)];
+    if (!j.result.image) {
+      if (!still_arriving(j.file)) {
+        warn_once(j.result.error);
+        s.failed = true;
+      }
+    } else if (!s.texture || s.page.scale < j.scale) {  // a later load may have come first
+      install(j.index, std::move(j.result.image), j.scale);
+    }
+  }
+}
+
+void SdlAtlasPages::collect(bool only_if_done) {
+  if (!batch_ || (only_if_done && !batch_->done.load())) return;
+  batch_->thread.join();
+  const std::shared_ptr<Batch> batch = std::move(batch_);
+  install_all(batch->jobs);
+}
+
 const SdlAtlasPages::Page* SdlAtlasPages::get(int index, double scale) {
   if (index < 0 || index >= static_cast<int>(slots_.size())) return nullptr;
   Slot& s = slots_[static_cast<std::size_t>(index)];
+  if (needs_load(index, scale) && batch_) collect(false);  // it may be on its way
   if (needs_load(index, scale)) {
-    // Never smaller than what is loaded: another piece may need it.
-    const double want = std::max(scale_for(scale), s.texture ? s.page.scale : 0.0);
-    const std::string& file = bank_->atlas_files[static_cast<std::size_t>(index)];
-    Decoded d = decode(file, format_, want);
-    if (!d.image) {
-      if (!still_arriving(file)) {
-        warn_once(d.error);
-        s.failed = true;
-      }
-    } else {
-      install(index, std::move(d.image), want);
-    }
+    std::vector<Job> jobs;
+    jobs.push_back({index, load_scale(index, scale), bank_->atlas_files[static_cast<std::size_t>(index)], {}});
+    decode_now(jobs);
+    install_all(jobs);
   }
   s.last_frame = frame_;
   return s.texture ? &s.page : nullptr;
 }
 
-void SdlAtlasPages::note_wanted(std::vector<double>& wanted, const DrawSpriteCmd& cmd,
-                                double layer_scale) const {
-  if (cmd.sprite < 0 || cmd.sprite >= bank_->size()) return;
-  const Sprite& sprite = bank_->get(cmd.sprite);
-  const int count = static_cast<int>(sprite.frames.size());
-  if (count == 0) return;
-  const SpriteFrame& f =
-      sprite.frames[static_cast<std::size_t>(((cmd.frame % count) + count) % count)];
-  if (f.atlas < 0 || f.atlas >= static_cast<int>(wanted.size())) return;
-  const double scale = std::max(std::abs(cmd.xscale), std::abs(cmd.yscale)) * layer_scale;
-  double& w = wanted[static_cast<std::size_t>(f.atlas)];
+void SdlAtlasPages::note(Wanted& wanted, int atlas, double scale) const {
+  if (atlas < 0 || atlas >= static_cast<int>(wanted.size())) return;
+  double& w = wanted[static_cast<std::size_t>(atlas)];
   w = std::max(w, scale);
 }
 
-void SdlAtlasPages::preload(const Frame& frame, double room_scale, double screen_scale) {
-  std::vector<double> wanted(slots_.size(), 0.0);
-  for (const DrawCmd& c : frame.room)
-    if (const auto* s = std::get_if<DrawSpriteCmd>(&c)) note_wanted(wanted, *s, room_scale);
-  for (const DrawCmd& c : frame.screen)
-    if (const auto* s = std::get_if<DrawSpriteCmd>(&c)) note_wanted(wanted, *s, screen_scale);
-  struct Job {
-    int index;
-    double scale;
-    Decoded result;
-  };
-  std::vector<Job> jobs;
-  for (int i = 0; i < static_cast<int>(wanted.size()); ++i) {
-    if (wanted[static_cast<std::size_t>(i)] <= 0 ||
-        !needs_load(i, wanted[static_cast<std::size_t>(i)]))
-      continue;
-    const Slot& s = slots_[static_cast<std::size_t>(i)];
-    jobs.push_back(
-        {i,
-         std::max(scale_for(wanted[static_cast<std::size_t>(i)]), s.texture ? s.page.scale : 0.0),
-         {}});
-  }
+void SdlAtlasPages::decode_now(std::vector<Job>& jobs) {
   if (jobs.empty()) return;
   // Decoding is most of a room's start: spread it over the machine's cores.
   std::atomic<std::size_t> next{0};
   auto work = [&] {
     for (std::size_t j = next++; j < jobs.size(); j = next++)
-      jobs[j].result = decode(bank_->atlas_files[static_cast<std::size_t>(jobs[j].index)], format_,
-                              jobs[j].scale);
+      jobs[j].result = decode(jobs[j].file, format_, jobs[j].scale);
   };
   // Two at a time: each holds a full-size picture while it decodes, and
   // more would raise the peak of memory more than they shorten the wait.
   const std::size_t helpers =
-      std::min<std::size_t>({jobs.size(), std::max(1u, std::thread::hardware_concurrency()), 2}) -
-      1;
+      std::min<std::size_t>({jobs.size(), std::max(1u, std::thread::hardware_concurrency()), 2}) - 1;
   std::vector<std::thread> threads;
   try {
     for (std::size_t t = 0; t < helpers; ++t) threads.emplace_back(work);
@@ -199,20 +262,42 @@ void SdlAtlasPages::preload(const Frame& frame, double room_scale, double screen
   }
   work();
   for (auto& t : threads) t.join();
-  for (Job& j : jobs) {
-    if (!j.result.image) {
-      if (!still_arriving(bank_->atlas_files[static_cast<std::size_t>(j.index)])) {
-        warn_once(j.result.error);
-        slots_[static_cast<std::size_t>(j.index)].failed = true;
-      }
-      continue;
-    }
-    install(j.index, std::move(j.result.image), j.scale);
+}
+
+void SdlAtlasPages::preload(const Wanted& now, const Wanted& later) {
+  collect(true);
+  std::vector<Job> jobs;
+  for (int i = 0; i < static_cast<int>(now.size()); ++i) {
+    const double w = now[static_cast<std::size_t>(i)];
+    if (w > 0 && needs_load(i, w)) jobs.push_back({i, load_scale(i, w), bank_->atlas_files[static_cast<std::size_t>(i)], {}});
   }
+  if (!jobs.empty() && batch_) collect(false);  // the side decoding may hold some of them
+  jobs.erase(std::remove_if(jobs.begin(), jobs.end(), [&](const Job& j) { return !needs_load(j.index, j.scale); }),
+             jobs.end());
+  decode_now(jobs);
+  install_all(jobs);
+  for (std::size_t i = 0; i < later.size(); ++i)
+    if (later[i] > 0 && slots_[i].texture) slots_[i].last_frame = frame_;  // still drawn, if out of sight
+  if (batch_) return;  // one batch on the side at a time
+  auto batch = std::make_shared<Batch>();
+  for (int i = 0; i < static_cast<int>(later.size()); ++i) {
+    const double w = std::max(later[static_cast<std::size_t>(i)], now[static_cast<std::size_t>(i)]);
+    if (later[static_cast<std::size_t>(i)] > 0 && needs_load(i, w))
+      batch->jobs.push_back({i, load_scale(i, w), bank_->atlas_files[static_cast<std::size_t>(i)], {}});
+  }
+  if (batch->jobs.empty()) return;
+  Batch* b = batch.get();
+  const std::uint32_t format = format_;
+  b->thread = std::thread([b, format] {
+    for (Job& j : b->jobs) j.result = decode(j.file, format, j.scale);
+    b->done.store(true);
+  });
+  batch_ = std::move(batch);
 }
 
 void SdlAtlasPages::end_frame() {
   ++frame_;
+  collect(true);
   for (Slot& s : slots_)
     if (s.texture && frame_ - s.last_frame > kKeepFrames) {
       s.texture.reset();
@@ -221,6 +306,8 @@ void SdlAtlasPages::end_frame() {
 }
 
 void SdlAtlasPages::clear() {
+  if (batch_) batch_->thread.join();
+  batch_.reset();
   for (Slot& s : slots_) {
     s.texture.reset();
     s.page = Page{};

@@ -2,6 +2,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/canvas.hpp"
@@ -16,7 +17,9 @@ namespace hopland {
 // or less (the characters, outfits and enemies, drawn at half scale on a
 // 1280-pixel screen) is kept at half size: a quarter of the memory, and each
 // frame copies it without scaling. A draw that needs more resolution loads
-// the page again at full size.
+// the page again at full size. Pages that a frame draws only off the screen
+// are decoded on a thread of their own, ready before their pieces come into
+// sight; a draw that needs one still on its way waits for it.
 class SdlAtlasPages {
  public:
   struct Page {
@@ -34,9 +37,15 @@ class SdlAtlasPages {
   // The page for a draw at `scale` output pixels per art pixel; null when it
   // cannot be loaded (reported once).
   const Page* get(int index, double scale);
-  // Loads, several at once, the pages a frame is about to draw from.
-  // `room_scale` and `screen_scale` are output pixels per unit of each layer.
-  void preload(const Frame& frame, double room_scale, double screen_scale);
+  // Output pixels per art pixel wanted from each page (0: none), by page.
+  using Wanted = std::vector<double>;
+  // Loads, several at once, the pages a frame is about to draw from on the
+  // screen (`now`), and starts decoding on the side those it draws from only
+  // off the screen (`later`).
+  void preload(const Wanted& now, const Wanted& later);
+  // Notes a piece a frame draws from page `atlas` at `scale`.
+  void note(Wanted& wanted, int atlas, double scale) const;
+  [[nodiscard]] Wanted nothing_wanted() const { return Wanted(slots_.size(), 0.0); }
   // Ends a frame: pages not drawn from for a while are let go.
   void end_frame();
   void clear();
@@ -50,16 +59,25 @@ class SdlAtlasPages {
     bool failed = false;
     long last_frame = 0;
   };
+  struct Job;
+  struct Batch;  // pages decoding on the side
   static double scale_for(double draw_scale) { return draw_scale <= 0.5 + 1e-9 ? 0.5 : 1.0; }
   [[nodiscard]] bool needs_load(int index, double scale) const;
   void install(int index, SurfacePtr image, double scale);
-  void note_wanted(std::vector<double>& wanted, const DrawSpriteCmd& cmd, double layer_scale) const;
+  // The scale a load for a draw at `scale` decodes page `index` at.
+  [[nodiscard]] double load_scale(int index, double scale) const;
+  void decode_now(std::vector<Job>& jobs);
+  void install_all(std::vector<Job>& jobs);
+  // Waits for the pages decoding on the side and installs them; with
+  // `only_if_done`, only when they are ready.
+  void collect(bool only_if_done);
 
   SDL_Renderer* renderer_;
   const SpriteBank* bank_;
   std::uint32_t format_;
   bool streaming_;
   std::vector<Slot> slots_;
+  std::shared_ptr<Batch> batch_;
   long frame_ = 0;
   long loads_ = 0;
 };

@@ -196,8 +196,10 @@ void SdlFrameRenderer::draw(const Frame& frame, int out_w, int out_h) {
   Layer screen = room;
   screen.origin_x = screen.origin_y = 0;
 
-  pages_.preload(frame, std::max(room.scale_x, room.scale_y),
-                 std::max(screen.scale_x, screen.scale_y));
+  SdlAtlasPages::Wanted now = pages_.nothing_wanted(), later = now;
+  note_pages(frame.room, room, now, later);
+  note_pages(frame.screen, screen, now, later);
+  pages_.preload(now, later);
   shader_on_ = false;
   draw_list(frame.room, room);
   draw_list(frame.screen, screen);
@@ -251,30 +253,57 @@ Color SdlFrameRenderer::shaded(Color c) const {
   return Color{to_byte(c.r * kHazeR), to_byte(c.g * kHazeG), to_byte(c.b * kHazeB)};
 }
 
-void SdlFrameRenderer::draw_sprite(const DrawSpriteCmd& cmd, const Layer& layer) {
-  if (cmd.sprite < 0 || cmd.sprite >= bank_->size()) return;
+std::optional<SdlFrameRenderer::Placed> SdlFrameRenderer::place(const DrawSpriteCmd& cmd,
+                                                                 const Layer& layer) const {
+  if (cmd.sprite < 0 || cmd.sprite >= bank_->size()) return std::nullopt;
   const Sprite& sprite = bank_->get(cmd.sprite);
   const int count = static_cast<int>(sprite.frames.size());
-  const std::uint8_t alpha = alpha_byte(cmd.alpha);
-  if (count == 0 || alpha == 0 || cmd.xscale == 0 || cmd.yscale == 0) return;
-  const SpriteFrame& f = sprite.frames[((cmd.frame % count) + count) % count];
-  if (f.w <= 0 || f.h <= 0) return;
+  Placed p;
+  p.alpha = alpha_byte(cmd.alpha);
+  if (count == 0 || p.alpha == 0 || cmd.xscale == 0 || cmd.yscale == 0) return std::nullopt;
+  p.f = &sprite.frames[static_cast<std::size_t>(((cmd.frame % count) + count) % count)];
+  const SpriteFrame& f = *p.f;
+  if (f.w <= 0 || f.h <= 0) return std::nullopt;
   // A negative scale mirrors the art about its origin: the flipped image is
   // placed so that the origin, seen from the other side, is where it drew.
-  const bool flip_x = cmd.xscale < 0, flip_y = cmd.yscale < 0;
-  const double ax = std::abs(cmd.xscale) * layer.scale_x;
-  const double ay = std::abs(cmd.yscale) * layer.scale_y;
-  const SdlAtlasPages::Page* page = pages_.get(f.atlas, std::max(ax, ay));
+  p.flip_x = cmd.xscale < 0, p.flip_y = cmd.yscale < 0;
+  p.ax = std::abs(cmd.xscale) * layer.scale_x;
+  p.ay = std::abs(cmd.yscale) * layer.scale_y;
+  const double ox = p.flip_x ? f.w - sprite.origin_x : sprite.origin_x;
+  const double oy = p.flip_y ? f.h - sprite.origin_y : sprite.origin_y;
+  p.px = layer.px(cmd.x), p.py = layer.py(cmd.y);
+  p.dst = snapped(p.px - ox * p.ax, p.py - oy * p.ay, p.px + (f.w - ox) * p.ax, p.py + (f.h - oy) * p.ay);
+  if (p.dst.w <= 0 || p.dst.h <= 0) return std::nullopt;
+  // What shows lies in the port: a turned piece within the circle its corners turn on.
+  double l = p.dst.x, t = p.dst.y, r = p.dst.x + p.dst.w, b = p.dst.y + p.dst.h;
+  if (std::fmod(cmd.angle, 360.0) != 0) {
+    const double reach = std::hypot(std::max(p.px - l, r - p.px), std::max(p.py - t, b - p.py));
+    l = p.px - reach, r = p.px + reach, t = p.py - reach, b = p.py + reach;
+  }
+  p.in_sight = r > port_.x && l < port_.x + port_.w && b > port_.y && t < port_.y + port_.h;
+  return p;
+}
+
+void SdlFrameRenderer::note_pages(const std::vector<DrawCmd>& list, const Layer& layer,
+                                  SdlAtlasPages::Wanted& now, SdlAtlasPages::Wanted& later) const {
+  for (const DrawCmd& c : list)
+    if (const auto* s = std::get_if<DrawSpriteCmd>(&c))
+      if (const auto p = place(*s, layer))
+        pages_.note(p->in_sight ? now : later, p->f->atlas, std::max(p->ax, p->ay));
+}
+
+void SdlFrameRenderer::draw_sprite(const DrawSpriteCmd& cmd, const Layer& layer) {
+  const auto placed = place(cmd, layer);
+  if (!placed || !placed->in_sight) return;  // nothing of it would show
+  const SpriteFrame& f = *placed->f;
+  const bool flip_x = placed->flip_x, flip_y = placed->flip_y;
+  const std::uint8_t alpha = placed->alpha;
+  const SDL_FRect& dst = placed->dst;
+  const SdlAtlasPages::Page* page = pages_.get(f.atlas, std::max(placed->ax, placed->ay));
   if (!page) return;
   SDL_Texture* texture = page->texture;
-  const double ox = flip_x ? f.w - sprite.origin_x : sprite.origin_x;
-  const double oy = flip_y ? f.h - sprite.origin_y : sprite.origin_y;
-  const double px = layer.px(cmd.x), py = layer.py(cmd.y);
-  const SDL_FRect dst =
-      snapped(px - ox * ax, py - oy * ay, px + (f.w - ox) * ax, py + (f.h - oy) * ay);
-  if (dst.w <= 0 || dst.h <= 0) return;
   const SDL_Rect src = page->rect(f);
-  const SDL_FPoint centre{static_cast<float>(px - dst.x), static_cast<float>(py - dst.y)};
+  const SDL_FPoint centre{static_cast<float>(placed->px - dst.x), static_cast<float>(placed->py - dst.y)};
   const int flip = (flip_x ? SDL_FLIP_HORIZONTAL : 0) | (flip_y ? SDL_FLIP_VERTICAL : 0);
 
   const Color tint = shaded(cmd.tint);

@@ -64,6 +64,20 @@ class SdlFrameRenderer {
     [[nodiscard]] double py(double u) const { return base_y + (u - origin_y) * scale_y; }
   };
 
+  // Where a sprite's piece lands on the output; none when nothing of it is drawn.
+  struct Placed {
+    const SpriteFrame* f = nullptr;
+    SDL_FRect dst{};
+    double ax = 1, ay = 1;  // output pixels per art pixel
+    double px = 0, py = 0;  // the origin on the output
+    bool flip_x = false, flip_y = false;
+    std::uint8_t alpha = 255;
+    bool in_sight = false;  // some of it lies in the port
+  };
+  [[nodiscard]] std::optional<Placed> place(const DrawSpriteCmd& cmd, const Layer& layer) const;
+  // The pages a list draws from, on the screen and off it.
+  void note_pages(const std::vector<DrawCmd>& list, const Layer& layer, SdlAtlasPages::Wanted& now,
+                  SdlAtlasPages::Wanted& later) const;
   void draw_list(const std::vector<DrawCmd>& list, const Layer& layer);
   void draw_sprite(const DrawSpriteCmd& cmd, const Layer& layer);
   void draw_rect(const DrawRectCmd& cmd, const Layer& layer);

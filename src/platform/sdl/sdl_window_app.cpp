@@ -156,7 +156,8 @@ bool SdlWindowLoop::open(const SpriteBank& bank, const std::filesystem::path& da
       },
       &game_);
 #endif
-  last_ = SDL_GetPerformanceCounter();
+  // The first frame is due at once: the first picture waits for no frame's time.
+  last_ = SDL_GetPerformanceCounter() - SDL_GetPerformanceFrequency() / std::max(game_.room_speed(), 1);
   return true;
 }
 
@@ -215,7 +216,8 @@ bool SdlWindowLoop::pass() {
   if (game_.quit_requested()) return false;
 
   // Only after logic has run is there a new picture; the vsync'd present
-  // then paces the loop, and without one a short sleep keeps it idle.
+  // then paces the loop, and without one it sleeps until the next frame is
+  // due (waking every millisecond would cost more than drawing).
   const bool fresh = due > 0 && painter_->render(game_.frame());
   // The time a frame spent loading art is not made up for afterwards with
   // frames run unseen: the game waits for its pictures instead.
@@ -224,7 +226,8 @@ bool SdlWindowLoop::pass() {
   if (fresh)
     SDL_RenderPresent(renderer_.get());
   else
-    idle(1);
+    idle(static_cast<Uint32>(std::max<std::uint64_t>(
+        1, step_.ticks_until_due(game_.room_speed()) * 1000 / SDL_GetPerformanceFrequency())));
   waiting(false);
   return !finished();
 }

@@ -41,5 +41,15 @@ TEST(FixedStep, AStallCatchesUpOnlyAFewFramesThenKeepsTheRate) {
   EXPECT_EQ(step.frames_due(12, 60), 1);
 }
 
+TEST(FixedStep, SaysHowLongUntilTheNextFrameIsDue) {
+  FixedStep step(1000);
+  EXPECT_EQ(step.ticks_until_due(60), 17u);  // 16.7 ms, rounded up
+  EXPECT_EQ(step.frames_due(10, 60), 0);
+  EXPECT_EQ(step.ticks_until_due(60), 7u);
+  EXPECT_EQ(step.frames_due(6, 60), 0);  // a tick short
+  EXPECT_EQ(step.frames_due(step.ticks_until_due(60), 60), 1);
+  EXPECT_EQ(step.ticks_until_due(30), 33u);  // 0.3 ms left over, counted in
+}
+
 }  // namespace
 }  // namespace hopland

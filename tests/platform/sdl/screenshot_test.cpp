@@ -241,6 +241,37 @@ TEST_F(Screenshot, CaptureOfOneFrameIsDrawnInALaterOne) {
   expect_near(img.at(80, 20), Color{0, 0, 128}, 1, "half the captured black over blue");
 }
 
+// A piece drawn only off the screen has its page decoded on the side; when it
+// comes into sight (turned, at half size and mirrored too) it is drawn as a
+// renderer seeing it first would draw it.
+TEST_F(Screenshot, PieceComingIntoSightIsDrawnAsIfItHadBeenThereAllAlong) {
+  Image second(8, 8);
+  second.fill(0, 0, 8, 8, Color{200, 100, 50});
+  ASSERT_TRUE(test::write_png(dir_ / "second.png", second));
+  bank_.atlas_files.push_back((dir_ / "second.png").string());
+  Sprite square;
+  square.width = square.height = 8;
+  square.frames = {SpriteFrame{1, 0, 0, 8, 8}};
+  const SpriteId square_id = bank_.add(square);
+  auto frame = [&](double square_x) {
+    Frame f = plain_frame(60, 30);
+    Canvas room(f.room);
+    room.sprite(arrow_, 0, 4, 10);
+    room.sprite(square_id, 0, square_x, 4, 2, 2, 30);
+    room.sprite(square_id, 0, square_x + 20, 4, -0.5, 0.5);
+    return f;
+  };
+  OffscreenRenderer offscreen(bank_, dir_.path());
+  std::string error;
+  for (double x = -80; x < -40; x += 10) ASSERT_TRUE(offscreen.render(frame(x), &error)) << error;
+  ASSERT_TRUE(offscreen.render(frame(20), &error)) << error;
+  ASSERT_TRUE(offscreen.save_png(dir_ / "came.png", &error)) << error;
+  ASSERT_TRUE(save_screenshot(frame(20), bank_, dir_.path(), dir_ / "fresh.png", &error)) << error;
+  const Image came = test::read_png(dir_ / "came.png"), fresh = test::read_png(dir_ / "fresh.png");
+  EXPECT_EQ(came.rgba, fresh.rgba);
+  expect_near(came.at(30, 12), Color{200, 100, 50}, 0, "the turned square");
+}
+
 TEST_F(Screenshot, SteadyTextIsRenderedOnceAndChangedTextAgain) {
   OffscreenRenderer offscreen(bank_, dir_.path());
   auto hud = [](const std::string& score) {
