@@ -180,9 +180,6 @@ void SdlFrameRenderer::draw(const Frame& frame, int out_w, int out_h) {
   }
   const SDL_Rect clip{port_.x, port_.y, port_.w, port_.h};
   SDL_RenderSetClipRect(renderer_, &clip);
-  SDL_SetRenderDrawColor(renderer_, frame.background.r, frame.background.g, frame.background.b,
-                         255);
-  SDL_RenderFillRect(renderer_, &clip);
 
   Layer room;
   room.view_w = frame.view.width() > 0 ? frame.view.width() : port_.w;
@@ -200,6 +197,11 @@ void SdlFrameRenderer::draw(const Frame& frame, int out_w, int out_h) {
   note_pages(frame.room, room, now, later);
   note_pages(frame.screen, screen, now, later);
   pages_.preload(now, later);
+  // Under a backdrop that covers the port opaque, the background would only be drawn over.
+  if (!opaque_cover_first(frame.room, room)) {
+    SDL_SetRenderDrawColor(renderer_, frame.background.r, frame.background.g, frame.background.b, 255);
+    SDL_RenderFillRect(renderer_, &clip);
+  }
   shader_on_ = false;
   draw_list(frame.room, room);
   draw_list(frame.screen, screen);
@@ -248,10 +250,11 @@ void SdlFrameRenderer::restore_port_clip() {
   SDL_RenderSetClipRect(renderer_, &port);
 }
 
-Color SdlFrameRenderer::shaded(Color c) const {
-  if (!shader_on_) return c;
+Color SdlFrameRenderer::haze(Color c) {
   return Color{to_byte(c.r * kHazeR), to_byte(c.g * kHazeG), to_byte(c.b * kHazeB)};
 }
+
+Color SdlFrameRenderer::shaded(Color c) const { return shader_on_ ? haze(c) : c; }
 
 std::optional<SdlFrameRenderer::Placed> SdlFrameRenderer::place(const DrawSpriteCmd& cmd,
                                                                  const Layer& layer) const {
@@ -307,25 +310,60 @@ void SdlFrameRenderer::draw_sprite(const DrawSpriteCmd& cmd, const Layer& layer)
   const int flip = (flip_x ? SDL_FLIP_HORIZONTAL : 0) | (flip_y ? SDL_FLIP_VERTICAL : 0);
 
   const Color tint = shaded(cmd.tint);
-  // Scaled, mirrored or tinted pieces come from their prepared copies when
-  // drawing in software; turned ones are drawn the ordinary way.
-  if (prepared_ && std::fmod(cmd.angle, 360.0) == 0) {
-    SdlPreparedCopies::Key key;
-    key.atlas = f.atlas;
-    key.src_x = src.x, key.src_y = src.y, key.src_w = src.w, key.src_h = src.h;
-    key.dst_w = static_cast<int>(dst.w), key.dst_h = static_cast<int>(dst.h);
-    key.flip_x = flip_x, key.flip_y = flip_y;
-    key.tint = packed(tint);
-    key.alpha = key.tint == 0xFFFFFF ? alpha : 255;
-    const bool plain = key.dst_w == src.w && key.dst_h == src.h && !flip_x && !flip_y &&
-                       key.tint == 0xFFFFFF && key.alpha == 255;
-    if (!plain && draw_prepared(key, texture, dst, tint, alpha)) return;
-  }
+  if (const auto key = prepared_key(cmd, *placed, src, tint))
+    if (draw_prepared(*key, texture, dst, tint, alpha)) return;
   SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
   SDL_SetTextureAlphaMod(texture, alpha);
   // SDL turns clockwise on a y-down screen; the game's angles turn the other way.
   SDL_RenderCopyExF(renderer_, texture, &src, &dst, -cmd.angle, &centre,
                     static_cast<SDL_RendererFlip>(flip));
+}
+
+std::optional<SdlPreparedCopies::Key> SdlFrameRenderer::prepared_key(const DrawSpriteCmd& cmd,
+                                                                      const Placed& p,
+                                                                      const SDL_Rect& src,
+                                                                      Color tint) const {
+  // Scaled, mirrored or tinted pieces come from their prepared copies when
+  // drawing in software; turned ones are drawn the ordinary way.
+  if (!prepared_ || std::fmod(cmd.angle, 360.0) != 0) return std::nullopt;
+  SdlPreparedCopies::Key key;
+  key.atlas = p.f->atlas;
+  key.src_x = src.x, key.src_y = src.y, key.src_w = src.w, key.src_h = src.h;
+  key.dst_w = static_cast<int>(p.dst.w), key.dst_h = static_cast<int>(p.dst.h);
+  key.flip_x = p.flip_x, key.flip_y = p.flip_y;
+  key.tint = packed(tint);
+  key.alpha = key.tint == 0xFFFFFF ? p.alpha : 255;
+  const bool plain = key.dst_w == src.w && key.dst_h == src.h && !p.flip_x && !p.flip_y &&
+                     key.tint == 0xFFFFFF && key.alpha == 255;
+  if (plain) return std::nullopt;
+  return key;
+}
+
+bool SdlFrameRenderer::opaque_cover_first(const std::vector<DrawCmd>& list, const Layer& layer) {
+  // The leading pieces (the backdrop's copies, side by side) that lie in
+  // sight, each opaque from the port's top to its bottom, left to right.
+  bool hazed = false;
+  double covered_to = port_.x;
+  for (const DrawCmd& c : list) {
+    if (const auto* sh = std::get_if<ShaderCmd>(&c)) {
+      hazed = sh->on;
+      continue;
+    }
+    const auto* s = std::get_if<DrawSpriteCmd>(&c);
+    const auto p = s ? place(*s, layer) : std::nullopt;
+    if (p && !p->in_sight) continue;
+    if (!p || p->alpha != 255 || p->dst.y > port_.y || p->dst.y + p->dst.h < port_.y + port_.h ||
+        p->dst.x > covered_to)
+      return false;
+    const SdlAtlasPages::Page* page = pages_.get(p->f->atlas, std::max(p->ax, p->ay));
+    if (!page) return false;
+    const auto key = prepared_key(*s, *p, page->rect(*p->f), hazed ? haze(s->tint) : s->tint);
+    const SdlPreparedCopies::Copy* copy = key ? prepared_->made(*key) : nullptr;
+    if (!copy || !copy->opaque) return false;
+    covered_to = std::max(covered_to, static_cast<double>(p->dst.x + p->dst.w));
+    if (covered_to >= port_.x + port_.w) return true;
+  }
+  return false;
 }
 
 bool SdlFrameRenderer::draw_prepared(const SdlPreparedCopies::Key& key, SDL_Texture* atlas,

@@ -87,12 +87,19 @@ class SdlFrameRenderer {
   void clip(const ClipCmd& cmd, const Layer& layer);
   void restore_port_clip();
 
+  // The prepared copy a piece is drawn from in software; none for a turned
+  // piece or one drawn as it stands in its page.
+  [[nodiscard]] std::optional<SdlPreparedCopies::Key> prepared_key(const DrawSpriteCmd& cmd, const Placed& p,
+                                                                   const SDL_Rect& src, Color tint) const;
+  // Whether a list's first pieces are opaque prepared copies over the whole port.
+  bool opaque_cover_first(const std::vector<DrawCmd>& list, const Layer& layer);
   // Draws a sprite from its prepared copy; false when there is none yet.
   bool draw_prepared(const SdlPreparedCopies::Key& key, SDL_Texture* atlas, const SDL_FRect& dst,
                      Color tint, std::uint8_t alpha);
   SDL_Texture* buffer(int w, int h);
   // The colour after the shader, when it is on.
   [[nodiscard]] Color shaded(Color c) const;
+  [[nodiscard]] static Color haze(Color c);
 
   SDL_Renderer* renderer_;
   const SpriteBank* bank_;

@@ -89,6 +89,11 @@ const SdlPreparedCopies::Copy* SdlPreparedCopies::find(const Key& key, SDL_Textu
   return &e.copy;
 }
 
+const SdlPreparedCopies::Copy* SdlPreparedCopies::made(const Key& key) const {
+  const auto it = copies_.find(key);
+  return it != copies_.end() && it->second.texture ? &it->second.copy : nullptr;
+}
+
 bool SdlPreparedCopies::make(const Key& key, SDL_Texture* atlas, Entry& entry) {
   void* pixels = nullptr;
   int pitch = 0;

@@ -46,6 +46,8 @@ class SdlPreparedCopies {
   // at a size that changes every frame, is drawn the ordinary way). The
   // atlas must be a streaming texture of the renderer's format.
   [[nodiscard]] const Copy* find(const Key& key, SDL_Texture* atlas);
+  // The copy for `key` when it is already made; asks for nothing.
+  [[nodiscard]] const Copy* made(const Key& key) const;
   // Ends a frame: copies not drawn for a while are let go.
   void end_frame();
   void clear() { copies_.clear(); }

@@ -114,6 +114,47 @@ class PreparedPieces : public ::testing::Test {
   SpriteId piece_ = kNoSprite;
 };
 
+// Opaque copies side by side over the whole port (a backdrop) leave the
+// background out; where they leave a gap, the background shows there, not
+// what an earlier frame drew.
+TEST(PreparedCopies, BackgroundIsLeftOutOnlyUnderOpaqueCopiesCoveringThePort) {
+  unsetenv("DISPLAY");
+  test::TempDir dir("prepared-cover-" + std::to_string(::getpid()));
+  test::Image atlas(16, 16);
+  atlas.fill(0, 0, 16, 16, Color{40, 160, 70});
+  ASSERT_TRUE(test::write_png(dir / "atlas.png", atlas));
+  SpriteBank bank;
+  bank.atlas_files.push_back((dir / "atlas.png").string());
+  Sprite s;
+  s.width = s.height = 16;
+  s.frames = {SpriteFrame{0, 0, 0, 16, 16}};
+  const SpriteId wall = bank.add(s);
+  const Color background{200, 30, 30}, marker{0, 0, 255};
+  auto frame = [&](double second_x, bool mark) {
+    Frame f;
+    f.view = Box{0, 0, 100, 50};
+    f.port_w = 200;
+    f.port_h = 100;
+    f.background = background;
+    Canvas room(f.room);
+    room.shader(true);
+    for (double x : {-60.0, 0.0, second_x}) room.sprite(wall, 0, x, 0, 3.5, 3.5);  // 56 units a side
+    room.shader(false);
+    if (mark) room.rect(Box{56, 10, 60, 20}, marker);
+    return f;
+  };
+  for (double second_x : {56.0, 60.0}) {
+    OffscreenRenderer renderer(bank, dir.path());
+    std::string error;
+    for (int n = 1; n <= 3; ++n) ASSERT_TRUE(renderer.render(frame(second_x, n < 3), &error)) << error;
+    ASSERT_TRUE(renderer.save_png(dir / "shot.png", &error)) << error;
+    const test::Image shot = test::read_png(dir / "shot.png");
+    const Color in_gap = shot.at(116, 30), elsewhere = shot.at(20, 30);
+    EXPECT_EQ(in_gap, second_x == 56.0 ? elsewhere : background) << "second copy at " << second_x;
+    EXPECT_NE(elsewhere, background);
+  }
+}
+
 TEST_F(PreparedPieces, ScaledMirroredAndHazedLookTheSame) {
   EXPECT_LE(difference_of_first_and_third(false), kTolerance);
 }
