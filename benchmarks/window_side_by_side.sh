@@ -3,7 +3,8 @@
 # outside: CPU per presented frame, frames presented per second, start to the
 # first present and peak memory, under Xvfb with SDL's software renderer.
 # With SuperTux installed (Debian's supertux, a reference only), its first
-# level is measured the same way, driven by a demo that holds right and jumps.
+# level is measured the same way, driven by a demo that holds right and jumps
+# (SUPERTUX=0 leaves it out).
 #
 #   benchmarks/window_side_by_side.sh BUILD_DIR [LEVEL] [FRAMES]
 set -eu
@@ -23,7 +24,7 @@ echo "Hopland $level, $frames frames:"
 LD_PRELOAD="$work/present_counter.so" "$build/hopland" --data-dir "$build/data" --room "$level" \
   --input "$here/../tests/levels/replays/$level.txt" --frames "$frames" --save-dir "$work/save" 2>&1 |
   grep present_counter
-if [ -x /usr/games/supertux2 ]; then
+if [ "${SUPERTUX:-1}" != 0 ] && [ -x /usr/games/supertux2 ]; then
   python3 -c "
 import sys
 b = bytearray(b'random_seed=1\0')

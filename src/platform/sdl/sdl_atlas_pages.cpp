@@ -278,7 +278,12 @@ void SdlAtlasPages::preload(const Wanted& now, const Wanted& later) {
   install_all(jobs);
   for (std::size_t i = 0; i < later.size(); ++i)
     if (later[i] > 0 && slots_[i].texture) slots_[i].last_frame = frame_;  // still drawn, if out of sight
-  if (batch_) return;  // one batch on the side at a time
+  // One batch on the side at a time, and none where there are no threads
+  // (a browser's page): those pages load when their pieces come into sight.
+#if defined(__EMSCRIPTEN__)
+  return;
+#endif
+  if (batch_ || std::thread::hardware_concurrency() < 2) return;
   auto batch = std::make_shared<Batch>();
   for (int i = 0; i < static_cast<int>(later.size()); ++i) {
     const double w = std::max(later[static_cast<std::size_t>(i)], now[static_cast<std::size_t>(i)]);
