@@ -103,8 +103,9 @@ class PreparedPieces : public ::testing::Test {
     std::string error;
     for (int n = 1; n <= 3; ++n) {
       EXPECT_TRUE(renderer.render(frame(faded), &error)) << error;
-      if (n != 2)
+      if (n != 2) {
         EXPECT_TRUE(renderer.save_png(dir_ / ("shot" + std::to_string(n) + ".png"), &error));
+      }
     }
     return worst_difference(test::read_png(dir_ / "shot1.png"), test::read_png(dir_ / "shot3.png"));
   }
