@@ -21,7 +21,7 @@ T number(const std::string& flag, const std::string& s) {
 const char* usage() {
   return "usage: hopland [--headless] [--room NAME | --room-file PATH] [--frames N]\n"
          "               [--input FILE] [--save-dir DIR] [--data-dir DIR] [--os ios|android|other]\n"
-         "               [--display WxH] [--seed N] [--dump FILE] [--dump-every K] [--dump-only TYPE]\n"
+         "               [--display WxH] [--seed N] [--dump FILE] [--dump-every K] [--dump-only TYPE[,TYPE...]]\n"
          "               [--screenshot FRAME:FILE.png]... [--record FILE] [--fullscreen] [--debug]\n"
          "       hopland --check-room FILE... | --check-rooms   [--data-dir DIR]\n"
          "       hopland --export-tiled-types FILE              [--data-dir DIR]\n"

@@ -18,7 +18,7 @@ struct ScreenshotRequest {
 //   hopland --headless [--room NAME | --room-file PATH] [--frames N]
 //           [--input FILE] [--save-dir DIR] [--os ios|android|other]
 //           [--display WxH] [--seed N] [--dump FILE] [--dump-every K]
-//           [--dump-only TYPE] [--screenshot FRAME:FILE.png]...
+//           [--dump-only TYPE[,TYPE...]] [--screenshot FRAME:FILE.png]...
 // The window takes --room, --room-file, --frames, --input, --save-dir, --os,
 // --display, --seed, --record FILE, --fullscreen and --debug.
 // The designer's tools run instead of the game:
@@ -39,7 +39,7 @@ struct CommandLine {
   std::uint64_t seed = 1;
   std::optional<std::filesystem::path> dump;
   long dump_every = 0;
-  std::optional<std::string> dump_only;  // list only the instances of this type
+  std::optional<std::string> dump_only;  // list only the instances of these types (a,b,...)
   std::vector<ScreenshotRequest> screenshots;
   std::optional<std::filesystem::path> record;
   bool fullscreen = false;

@@ -19,6 +19,17 @@ class JsonFields final : public FieldVisitor {
   nlohmann::json& out_;
 };
 
+// Whether the type is one of a comma-separated list of names.
+bool listed(std::string_view type, std::string_view list) {
+  while (!list.empty()) {
+    const auto comma = list.find(',');
+    if (list.substr(0, comma) == type) return true;
+    if (comma == std::string_view::npos) break;
+    list.remove_prefix(comma + 1);
+  }
+  return false;
+}
+
 }  // namespace
 
 nlohmann::json dump_frame(const Game& game, const std::vector<std::string>& sounds,
@@ -39,7 +50,7 @@ nlohmann::json dump_frame(const Game& game, const std::vector<std::string>& soun
   nlohmann::json list = nlohmann::json::array();
   for (Instance* inst : room.everything()) {
     if (inst->type_name() == "Solid" || inst->type_name() == "OneWay") continue;  // terrain is static
-    if (only && inst->type_name() != *only) continue;
+    if (only && !listed(inst->type_name(), *only)) continue;
     nlohmann::json j;
     j["id"] = inst->id();
     j["type"] = inst->type_name();

@@ -1,9 +1,10 @@
 #include "results/hint_panel.hpp"
 
+#include <algorithm>
+
 #include "core/easing.hpp"
 #include "platform/room.hpp"
 #include "platform/optional_types.hpp"
-#include "player/touch_controls_layout.hpp"
 #include "results/pause_dummy.hpp"
 
 namespace hopland {
@@ -11,26 +12,41 @@ namespace hopland {
 namespace {
 // Until it has its art the panel is a plain box of the picture's size.
 constexpr Box kPlainBox{-400, -150, 400, 150};
+constexpr double kPanelWidth = 800, kPanelHeight = 300;  // the picture, unscaled
+// Of the view: the share of its width the panel may take, and of its
+// height (what is left below it is the player's).
+constexpr double kWidthShare = 0.625, kHeightShare = 0.45;
+constexpr double kTopMargin = 24;
+// On a large screen it need not be large to be read.
+constexpr double kLargest = 0.8;
+// A tap anywhere on the screen sends it off, once it has been in sight a
+// moment: a finger that was on its way to the jump button when the hint
+// came down does not dismiss it unread.
+constexpr int kTapAnywhereAfter = 20;
 constexpr Color kParchment{255, 244, 220};
 // The hint sits a little above the panel's middle, the way on at its foot,
 // on the reference screen. The hint is in the large letters, so that a
 // phone held at arm's length shows it a few millimetres tall.
 constexpr const char* kTextFont = "font_large";
-constexpr double kTextScale = 0.75;
+constexpr double kTextScale = 0.9;
 constexpr const char* kGoOnFont = "font_main";
 constexpr double kTextRise = 20;
-constexpr double kGoOnDrop = 100;
+constexpr double kGoOnDrop = 92;
 constexpr double kGoOnAlpha = 0.8;
 }  // namespace
 
 // It comes down over the view the player is looking at, wherever that is
-// in the level: from one view height above the view to the view's middle.
+// in the level: from one view height above the view to hang near the
+// view's top, clear of the player below it (a phone's view stands with the
+// player's feet low in it, a desktop's with them in the lower half). On a
+// phone's small view the panel takes as much of the width as leaves the
+// player in sight, so its letters are as large as they can be there.
 void HintPanel::create() {
   const View& v = room().view;
-  xscale = yscale = ControlsFrame::of(v).scale;
+  xscale = yscale = std::min({kLargest, v.w * kWidthShare / kPanelWidth, v.h * kHeightShare / kPanelHeight});
   x = v.x + v.w / 2;
   y = v.y - v.h;
-  target_ = v.y + v.h / 2;
+  target_ = v.y + (kTopMargin + kPanelHeight / 2) * yscale;
   frame_speed = 0;
   if (sprite == kNoSprite && !local_box) local_box = kPlainBox;
   set_countdown(kFreezeCountdown, 1);
@@ -64,8 +80,16 @@ bool HintPanel::dismissed_by_keys() const {
   return false;
 }
 
+bool HintPanel::tapped_anywhere() const {
+  for (const Pointer& p : input().pointers())
+    if (p.pressed) return true;
+  return false;
+}
+
 void HintPanel::step() {
-  if (close != 1 && dismissed_by_keys()) close = 1;
+  if (shown < kTapAnywhereAfter) ++shown;
+  if (close != 1 && (dismissed_by_keys() || (shown >= kTapAnywhereAfter && tapped_anywhere())))
+    close = 1;
   if (close != 1) return;
   speed_y -= kLeaveAcceleration;
   if (activate == 0) {

@@ -9,7 +9,8 @@ namespace hopland {
 // the play field stops (a still picture of it stays behind the panel, so
 // the player sees what the hint is about) until it is tapped; then play
 // goes on and the panel flies off upwards. The text is given where the
-// level is laid out; under it the panel says how to go on.
+// level is laid out; under it the panel says how to go on: a tap anywhere,
+// a key or a pad button.
 class HintPanel final : public Instance {
  public:
   static constexpr int kFreezeCountdown = 0;
@@ -28,6 +29,7 @@ class HintPanel final : public Instance {
   void touch_press(const Pointer& pointer) override;
   void step() override;
   [[nodiscard]] bool dismissed_by_keys() const;
+  [[nodiscard]] bool tapped_anywhere() const;
   void end_step() override;
   void draw(Canvas& canvas) override;
   void fields(FieldVisitor& v) override;
@@ -36,6 +38,7 @@ class HintPanel final : public Instance {
 
  private:
   double target_ = 0;
+  int shown = 0;  // frames since it came in, up to the moment a tap anywhere counts
 };
 
 // Where a hint is needed: an invisible spot in the level that brings in

@@ -26,7 +26,8 @@ void register_pause_types(TypeRegistry& t) {
                              "pause_controls");
   t.add<PauseMenuButton>("PauseMenuButton", Kind::Button, kPanelButtonDepth, "pause_menu");
   t.add<Dummy>("Dummy");
-  t.add<HintPanel>("HintPanel", std::nullopt, kPanelDepth, "hint_panel");
+  // Over the view wherever it is: the activity window never switches it off.
+  t.add<HintPanel>("HintPanel", Kind::Screen, kPanelDepth, "hint_panel");
   t.add<HintSpot>("HintSpot");
   t.add<DoubleJumpHint>("DoubleJumpHint", std::nullopt, std::nullopt, "double_jump_hint");
 }

@@ -36,7 +36,8 @@ TEST(HintPanel, StopsPlayUntilTappedThenFliesOff) {
   EXPECT_EQ(copies_at_player, 1);
   w.frames(100);
   EXPECT_DOUBLE_EQ(hint->y, hint->target_y());
-  EXPECT_DOUBLE_EQ(hint->target_y(), v.y + v.h / 2);
+  EXPECT_GE(hint->box().top, v.y) << "wholly in sight";
+  EXPECT_LT(hint->box().bottom, v.y + v.h / 2) << "in the upper half, over the play";
   const double x = walker.x;
 
   w.tap_object(*hint);
@@ -89,6 +90,35 @@ TEST(HintPanel, SmallOneGoesWholeToo) {
   w.tap_object(test::existing(w.first("HintPanel")));
   w.frames(150);
   EXPECT_EQ(w.count("HintPanel"), 0);
+}
+
+// On a phone held sideways (a small view, the player's feet low in it) the
+// panel fills as much of the width as leaves the player in sight under it
+// (at most the top of the figure behind the panel's lower edge),
+// and a tap anywhere sends it off, but not a tap the moment it comes in.
+TEST(HintPanel, OnAPhoneItLeavesThePlayerInSightAndATapAnywhereSendsItOff) {
+  ControlsWorld w;
+  w.start({}, 640, 288);
+  View& v = w.room().view;
+  Player* player = w.player();
+  ASSERT_NE(player, nullptr);
+  v.x = player->x - v.w / 2;
+  v.y = player->y - v.h * 0.72;  // where a phone's view has the feet
+  auto& hint = dynamic_cast<HintPanel&>(w.room().create("HintPanel", 0, 0));
+  w.frames(1);
+  w.input().pointer_event(3, 40, 270, true, false);
+  w.frames(1);
+  w.input().pointer_event(3, 40, 270, false, true);
+  w.frames(60);
+  EXPECT_EQ(hint.close, 0) << "a tap as it came in did not count";
+  const Box figure = player->box();
+  EXPECT_LT(hint.box().bottom, (figure.top + figure.bottom) / 2) << "the player in sight below it";
+  EXPECT_GE(hint.box().top, v.y);
+  EXPECT_GT(hint.box().right - hint.box().left, v.w / 2) << "more than half the width";
+
+  w.input().pointer_event(3, 40, 270, true, false);  // far from the panel
+  w.frames(1);
+  EXPECT_EQ(hint.close, 1);
 }
 
 TEST(HintSpot, BringsItsHintWhenThePlayerReachesIt) {
