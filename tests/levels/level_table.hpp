@@ -23,6 +23,7 @@ struct WorldRow {
   int min_coins;
   int max_width_tiles = 200;
 };
+inline void PrintTo(const WorldRow& w, std::ostream* os) { *os << w.name; }
 
 struct LevelRow {
   const char* room;
@@ -78,7 +79,7 @@ inline const std::vector<LevelRow>& level_rows() {
 
       {"Level6", 2, 1874, {"Mummy", "Skeleton", "Vulture", "Spring", "MovingPlatformH", "StarBrick"}},
       {"Level7", 2, 2623, {"Skeleton", "Skeleton2", "Scorpion", "Vulture", "MovingSawH",
-                           "MovingPlatformH", "FallingBrick", "ExtraLife"}},
+                           "MovingPlatformH", "FallingBrick", "ExtraLife", "StarBrick"}},
       {"Level8", 2, 2100, {"Beetle", "Scorpion", "Vulture", "MovingSawV", "MovingPlatformH",
                            "FallingBrick", "StarBrick"}},
       {"Level9", 2, 2375, {"Skeleton", "Skeleton2", "Beetle", "Scorpion", "Vulture", "Torch",

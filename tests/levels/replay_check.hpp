@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "support/test_paths.hpp"
 #include "support/scratch_dir.hpp"
@@ -64,22 +65,35 @@ inline std::filesystem::path session_for(const std::filesystem::path& session,
   return out_path;
 }
 
-// Plays a recorded session of the room from a fresh save and returns the
-// last frame's dump (every instance when `only` is empty).
-inline nlohmann::json play_session(const std::string& room, const std::filesystem::path& session,
-                                   long frames, const SessionDisplay& display,
-                                   const std::string& extra = "") {
+// Plays a recorded session of the room from a fresh save and returns every
+// dumped frame: the last only unless `every_frame`, and in it only the
+// instances of the types `only` lists (all when it is empty).
+inline std::vector<nlohmann::json> play_session_frames(const std::string& room,
+                                                       const std::filesystem::path& session,
+                                                       long frames, const SessionDisplay& display,
+                                                       bool every_frame = false,
+                                                       const std::string& only = "") {
   const auto dir = fresh_temp_dir("hopland-levels-" + room + "-");
-  const auto dump = dir / "end.json";
-  const std::string cmd = "'" + game_exe().string() + "' --headless --room " + room +
-                          " --frames " + std::to_string(frames) + display.args + " --save-dir '" +
-                          (dir / "save").string() + "' --input '" +
-                          session_for(session, display, dir).string() + "' --dump '" +
-                          dump.string() + "'" + extra;
+  const auto dump = dir / "frames.json";
+  const std::string cmd =
+      "'" + game_exe().string() + "' --headless --room " + room + " --frames " +
+      std::to_string(frames) + display.args + " --save-dir '" + (dir / "save").string() +
+      "' --input '" + session_for(session, display, dir).string() + "' --dump '" + dump.string() +
+      "'" + (every_frame ? " --dump-every 1" : "") + (only.empty() ? "" : " --dump-only " + only);
   EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
-  auto end = last_dump(dump);
+  std::vector<nlohmann::json> out;
+  std::ifstream in(dump);
+  std::string line;
+  while (std::getline(in, line))
+    if (!line.empty()) out.push_back(nlohmann::json::parse(line));
+  if (out.empty()) out.push_back(nlohmann::json::object());
   std::filesystem::remove_all(dir);
-  return end;
+  return out;
+}
+
+inline nlohmann::json play_session(const std::string& room, const std::filesystem::path& session,
+                                   long frames, const SessionDisplay& display) {
+  return play_session_frames(room, session, frames, display).back();
 }
 
 inline void expect_ends_alive_at_the_goal(const nlohmann::json& end, const std::string& room) {

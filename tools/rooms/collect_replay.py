@@ -1,0 +1,198 @@
+#!/usr/bin/env python3
+"""Finds a session that takes a level's stars, and still reaches the goal.
+
+    tools/rooms/collect_replay.py --game build/hopland ROOM OUT.txt
+                                  [--start SESSION.txt] [--jobs N]
+
+It goes as tools/rooms/steer_replay.py goes (it holds right, and at every
+trouble tries jumps, double jumps and waits in the frames before and keeps
+the try that gets furthest), starting from the level's own session, with
+more kinds of trouble: walking past a star brick that was never struck,
+and a star that leaves the room untaken. It also tries stepping back a
+little, for a brick that is struck from below its far side. A brick it
+cannot get at is given up and named, so that the level can be changed
+where it asks too much; the session it writes takes everything else.
+"""
+import argparse
+import json
+import multiprocessing
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+
+import steer_replay as steer
+
+PASSED_BY = 96
+THING = re.compile(r'"id":(\d+),"sprite":"[^"]*","type":"(StarBrick|Star)","visible":[a-z]+,'
+                   r'"x":([-0-9.e+]+),"xscale":[-0-9.e+]+,"y":([-0-9.e+]+)')  # how far past a brick the player may be before it counts as missed
+
+
+def simulate(args):
+    """Per frame: (player or None, star brick ids left, {star id: (x, y)}, room height)."""
+    events, frames = args
+    fd, script = tempfile.mkstemp(dir=steer.WORK, suffix=".txt")
+    os.close(fd)
+    dump = script[:-4] + ".jsonl"
+    with open(script, "w") as f:
+        f.write(steer.script_text(events))
+    save = tempfile.mkdtemp(dir=steer.WORK)
+    subprocess.run([steer.GAME, "--headless", "--data-dir", steer.DATA, "--room", steer.ROOM,
+                    "--frames", str(frames), "--input", script, "--dump", dump, "--dump-every", "1",
+                    "--dump-only", "Player,StarBrick,Star", "--save-dir", save],
+                   check=True, stdout=subprocess.DEVNULL)
+    shutil.rmtree(save, ignore_errors=True)
+    trace = []
+    with open(dump) as f:
+        for line in f:
+            m = steer.PLAYER.search(line)
+            player = None
+            if m:
+                hp, stop, x, y = (float(v) for v in m.groups())
+                player = (x, y, hp, stop == 1)
+            bricks, stars = {}, {}
+            for i, t, x, y in THING.findall(line):
+                if t == "StarBrick":
+                    bricks[int(i)] = float(x)
+                else:
+                    stars[int(i)] = (float(x), float(y))
+            trace.append((player, bricks, stars))
+    os.remove(script)
+    os.remove(dump)
+    return trace
+
+
+def first_trouble(trace, since, events, given_up):
+    """(frame, kind, what) of the first trouble at or after `since`."""
+    players = [t[0] for t in trace]
+    f, kind = steer.first_trouble(players, since, events)
+    for g in range(max(since, 1), min(f + 1, len(trace))):
+        player, bricks, stars = trace[g]
+        _, _, before = trace[g - 1]
+        if player is None:
+            break
+        for bid, bx in bricks.items():
+            if bid not in given_up and player[0] > bx + 64 + PASSED_BY:
+                return g, "brick", bid
+        for sid, (sx, sy) in before.items():
+            if sid in stars or sid in given_up:
+                continue
+            # Gone: taken if the player was on it, lost otherwise.
+            if abs(sx - player[0]) > 90 or abs(sy - (player[1] - 40)) > 110:
+                return g, "star", sid
+        if player[3]:
+            return g, "goal", None
+    return f, kind, None
+
+
+def candidates(lo, hi, kind):
+    """The tries before a trouble: for a brick or a star, jumps and small
+    steps back (a wait does not reach a brick); else the steering's own."""
+    if kind not in ("brick", "star"):
+        return steer.candidates(lo, hi)
+    out = []
+    for t in range(lo, hi, 3):
+        for hold in (5, 10, 18):
+            out.append(steer.jump(t, hold))
+        for second in (9, 16, 24):
+            out.append(steer.jump(t, 18, second))
+    for t in range(lo, hi, 6):
+        for n in (8, 16, 28, 44):
+            back = [(t, "right", False), (t, "left", True), (t + n, "left", False),
+                    (t + n + 1, "right", True)]
+            out.append(back)
+            out.append(back + steer.jump(t + n + 2, 18))
+            out.append(back + steer.jump(t + n + 2, 18, 16))
+    return out
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__.split("\n")[1])
+    ap.add_argument("--game", required=True)
+    ap.add_argument("--jobs", type=int, default=3)
+    ap.add_argument("--max-frames", type=int, default=6000)
+    ap.add_argument("--start", help="the session to start from (default: the level's own)")
+    ap.add_argument("room")
+    ap.add_argument("out")
+    a = ap.parse_args()
+    steer.ROOM = a.room
+    steer.WORK = tempfile.mkdtemp(prefix="collect-", dir="/dev/shm" if os.path.isdir("/dev/shm") else None)
+    steer.GAME = os.path.join(steer.WORK, "hopland")
+    shutil.copy2(a.game, steer.GAME)
+    steer.DATA = os.path.join(steer.WORK, "data")
+    shutil.copytree(os.path.join(os.path.dirname(os.path.abspath(a.game)), "data"), steer.DATA)
+    start = a.start or os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests",
+                                    "levels", "replays", a.room + ".txt")
+    events = []
+    for line in open(start):
+        line = line.split("#")[0].split()
+        if line and line[1] == "key":
+            events.append((int(line[0]), line[2], line[3] == "down"))
+        elif line:
+            sys.exit("%s: only key lines can be searched on (%s)" % (start, " ".join(line)))
+    pool = multiprocessing.Pool(a.jobs)
+    given_up = set()
+    commit = 2
+    decisions = []
+    try:
+        while True:
+            trace = simulate((events, a.max_frames))
+            f, kind, what = first_trouble(trace, commit, events, given_up)
+            if kind == "goal":
+                with open(a.out, "w") as out:
+                    out.write("# %s: its stars taken on the way to the goal (found by "
+                              "tools/rooms/collect_replay.py);\n# the goal is touched in frame %d.\n"
+                              % (a.room, f))
+                    if given_up:
+                        out.write("# given up: %s\n" % " ".join(str(g) for g in sorted(given_up)))
+                    out.write(steer.script_text(events))
+                print("%s: goal in frame %d, given up %s" % (a.room, f, sorted(given_up)))
+                return
+            if kind == "none":
+                sys.exit("%s: no goal by frame %d" % (a.room, a.max_frames))
+            print("frame %d: %s %s" % (f, kind, what or ""), flush=True)
+            ranked = []
+            for window in (60, 140):
+                lo = max(2, commit - 20, f - window)
+                tries = candidates(lo, f, kind)
+                results = pool.map(simulate, [(events + c, min(a.max_frames, f + steer.waited(c) + 300))
+                                              for c in tries])
+                stuck_x = trace[f - 1][0][0] if trace[f - 1][0] else 0
+                for c, tr in zip(tries, results):
+                    g, k, _ = first_trouble(tr, lo, events + c, given_up)
+                    # Out of a stall only by getting somewhere: a wait puts
+                    # the next stall off without leaving the place.
+                    there = tr[g - 1][0] if 0 < g <= len(tr) else None
+                    if kind == "stuck" and k != "goal" and (there is None or there[0] < stuck_x + 64):
+                        continue
+                    ranked.append(((k == "goal", g - steer.waited(c)), c))
+                ranked.sort(key=lambda r: r[0], reverse=True)
+                ranked = [r for r in ranked if r[0][0] or r[0][1] > f]
+                if ranked:
+                    break
+            if ranked:
+                decisions.append({"events": events, "ranked": ranked, "i": 0})
+            elif kind in ("brick", "star"):
+                # Out of reach for the search: the level is to be looked at there.
+                print("  giving up %s %s" % (kind, what), flush=True)
+                given_up.add(what)
+                continue
+            else:
+                while decisions and decisions[-1]["i"] + 1 >= min(len(decisions[-1]["ranked"]), 6):
+                    decisions.pop()
+                if not decisions:
+                    sys.exit("%s: stuck at frame %d (%s)" % (a.room, f, kind))
+                decisions[-1]["i"] += 1
+            d = decisions[-1]
+            choice = d["ranked"][d["i"]][1]
+            events = d["events"] + choice
+            commit = min(e[0] for e in choice) + 1
+    finally:
+        pool.terminate()
+        shutil.rmtree(steer.WORK, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    main()
