@@ -59,6 +59,10 @@ StarsSeen stars_of(const std::vector<nlohmann::json>& frames) {
   return s;
 }
 
+// Levels of those worlds still without a stars session: the finder has not
+// got through them yet.
+const std::set<std::string> kNotFoundYet{"Level10", "Level12", "Level19", "Level20"};
+
 class WorldStars : public ::testing::TestWithParam<WorldRow> {};
 
 TEST_P(WorldStars, EveryStarBrickIsStruckAndEveryStarTakenOnTheWayToTheGoal) {
@@ -66,6 +70,7 @@ TEST_P(WorldStars, EveryStarBrickIsStruckAndEveryStarTakenOnTheWayToTheGoal) {
   for (const LevelRow& level : level_rows()) {
     if (level.world != GetParam().number) continue;
     ++levels;
+    if (kNotFoundYet.count(level.room)) continue;
     const auto session = fixture(std::string("levels/stars/") + level.room + ".txt");
     const long frames = goal_frame(session) + 100;
     for (const SessionDisplay& display : {kDesktop, kPhone}) {
@@ -84,11 +89,10 @@ TEST_P(WorldStars, EveryStarBrickIsStruckAndEveryStarTakenOnTheWayToTheGoal) {
   EXPECT_EQ(levels, 5);
 }
 
-// The worlds whose every level has its stars session so far.
+// The worlds with stars sessions so far.
 std::vector<WorldRow> worlds() {
   std::vector<WorldRow> out;
-  for (int number : {1})
-    out.push_back(world_row(number));
+  for (int number : {1, 2, 3, 4}) out.push_back(world_row(number));
   return out;
 }
 
