@@ -6,7 +6,20 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 jobs="$(nproc)"
 
-"$root/scripts/setup.sh"
+# Compiler warnings are errors here (HOPLAND_WERROR=0 lets them through).
+if [[ "${HOPLAND_WERROR:-1}" == 1 ]]; then
+  CMAKE_EXTRA="${CMAKE_EXTRA:-} -DHOPLAND_WERROR=ON" "$root/scripts/setup.sh"
+else
+  "$root/scripts/setup.sh"
+fi
+# The static checks over the build's compile database (SKIP_TIDY=1 skips them),
+# and the format check once the tree has been formatted (HOPLAND_FORMAT_CHECK=1).
+if [[ "${SKIP_TIDY:-0}" != 1 ]]; then
+  "$root/scripts/tidy.sh"
+fi
+if [[ "${HOPLAND_FORMAT_CHECK:-0}" == 1 ]]; then
+  "$root/scripts/format_check.sh"
+fi
 ctest --test-dir "${BUILD_DIR:-$root/build}" --output-on-failure -j "$jobs"
 # Every room of the catalogue through the room checker, as a designer runs it.
 "${BUILD_DIR:-$root/build}/hopland" --check-rooms

@@ -56,9 +56,8 @@ SaveStore::~SaveStore() {
 
 SaveStore::Opening::Opening(SaveStore& store) : store_(store) { store_.open(); }
 
-SaveStore::Opening::~Opening() {
-  if (store_.is_open()) store_.close();
-}
+// Closing cannot fail: the opening only ends, and writing waits for a flush.
+SaveStore::Opening::~Opening() { store_.open_ = false; }
 
 void SaveStore::require_open(const char* operation) const {
   if (!open_) throw std::logic_error(std::string("SaveStore::") + operation + " while closed");

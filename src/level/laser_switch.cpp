@@ -39,7 +39,9 @@ void DeactivateLaser::clear_one(const char* type) {
       nearest = l;
     }
   }
-  nearest->remove();
+  // Distances that cannot be compared (a position gone to NaN) leave none
+  // nearest: then nothing is cleared.
+  if (nearest) nearest->remove();
 }
 
 }  // namespace hopland

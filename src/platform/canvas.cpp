@@ -29,12 +29,12 @@ void Canvas::shadowed_text(const std::string& font, const std::string& text, dou
   this->text(font, text, x, y, h, v, color, alpha, scale);
 }
 
-void Canvas::shader(bool on) { out_->push_back(ShaderCmd{on}); }
+void Canvas::shader(bool on) { out_->emplace_back(std::in_place_type<ShaderCmd>, ShaderCmd{on}); }
 
 void Canvas::clip(const Box& box) { out_->push_back(ClipCmd{box}); }
 
 void Canvas::unclip() { out_->push_back(ClipCmd{}); }
-void Canvas::capture(int slot) { out_->push_back(CaptureCmd{slot}); }
+void Canvas::capture(int slot) { out_->emplace_back(std::in_place_type<CaptureCmd>, CaptureCmd{slot}); }
 void Canvas::draw_capture(int slot, double x, double y, double xscale, double yscale,
                           double alpha) {
   out_->push_back(DrawCaptureCmd{slot, x, y, xscale, yscale, alpha});

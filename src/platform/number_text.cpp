@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <algorithm>
 #include <version>
 
 namespace hopland {
@@ -117,7 +118,7 @@ bool starts_with_word(const char* p, const char* last, const char* word) {
 std::to_chars_result to_chars(char* first, char* last, double value) {
   const std::string text = text_of(value);
   if (static_cast<std::size_t>(last - first) < text.size()) return {last, std::errc::value_too_large};
-  std::memcpy(first, text.data(), text.size());
+  std::copy(text.begin(), text.end(), first);
   return {first + text.size(), std::errc()};
 }
 

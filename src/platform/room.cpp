@@ -18,15 +18,15 @@ double View::laid_out_left(double room_width) const {
 }
 
 Room::Room(Game& game, const RoomLayout& layout)
-    : game_(&game),
-      name_(layout.name),
-      file_(layout.file),
-      width(layout.width),
+    : width(layout.width),
       height(layout.height),
       speed(layout.speed),
       background(layout.background),
       backdrop(layout.backdrop),
-      tile_layers(layout.tile_layers) {
+      tile_layers(layout.tile_layers),
+      game_(&game),
+      name_(layout.name),
+      file_(layout.file) {
   view.x = layout.view.x;
   view.y = layout.view.y;
   view.w = layout.view.w;

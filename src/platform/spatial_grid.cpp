@@ -26,14 +26,14 @@ void SpatialGrid::file(Instance& inst, const Box& box, std::array<int, 4>& cells
   if (r == cells) return;
   unfile(inst, cells);
   for (int row = r[1]; row <= r[3]; ++row)
-    for (int c = r[0]; c <= r[2]; ++c) cells_[static_cast<std::size_t>(row * cols_ + c)].push_back(&inst);
+    for (int c = r[0]; c <= r[2]; ++c) cells_[cell_index(row, c)].push_back(&inst);
   cells = r;
 }
 
 void SpatialGrid::unfile(Instance& inst, std::array<int, 4>& cells) {
   for (int row = cells[1]; row <= cells[3]; ++row)
     for (int c = cells[0]; c <= cells[2]; ++c) {
-      auto& v = cells_[static_cast<std::size_t>(row * cols_ + c)];
+      auto& v = cells_[cell_index(row, c)];
       auto it = std::find(v.begin(), v.end(), &inst);
       if (it != v.end()) {
         *it = v.back();
@@ -46,7 +46,7 @@ void SpatialGrid::unfile(Instance& inst, std::array<int, 4>& cells) {
 void SpatialGrid::replace(Instance& old_inst, Instance& new_inst, const std::array<int, 4>& cells) {
   for (int row = cells[1]; row <= cells[3]; ++row)
     for (int c = cells[0]; c <= cells[2]; ++c)
-      for (auto& p : cells_[static_cast<std::size_t>(row * cols_ + c)])
+      for (auto& p : cells_[cell_index(row, c)])
         if (p == &old_inst) p = &new_inst;
 }
 

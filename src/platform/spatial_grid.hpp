@@ -31,10 +31,15 @@ class SpatialGrid {
     const auto r = range(box.moved(0, 0), margin);
     for (int row = r[1]; row <= r[3]; ++row)
       for (int col = r[0]; col <= r[2]; ++col)
-        for (Instance* inst : cells_[static_cast<std::size_t>(row * cols_ + col)]) fn(inst);
+        for (Instance* inst : cells_[cell_index(row, col)]) fn(inst);
   }
 
  private:
+  // Rows and columns are never negative: range() clamps them to the grid.
+  [[nodiscard]] std::size_t cell_index(int row, int col) const {
+    return static_cast<std::size_t>(row) * static_cast<std::size_t>(cols_) +
+           static_cast<std::size_t>(col);
+  }
   [[nodiscard]] std::array<int, 4> range(const Box& box, double margin) const;
   int cols_ = 1, rows_ = 1;
   std::vector<std::vector<Instance*>> cells_{1};

@@ -58,12 +58,12 @@ TEST(KongAttack, APlayerWhoWalksIntoAKongIsHitAndTheKongStrikesInPlace) {
     ASSERT_EQ(w.by_id(id)->x, x) << "the attack does not move";
     w.frames(1);
   }
-  if (length > 0) EXPECT_NEAR(frames + 1, length / 0.3, 1.5) << "one attack animation";
+  if (length > 0) { EXPECT_NEAR(frames + 1, length / 0.3, 1.5) << "one attack animation"; }
   Walker& back = w.get("Kong");
   EXPECT_EQ(back.id(), id);
   EXPECT_EQ(back.hp, 15) << "back to its full hit points";
   EXPECT_EQ(back.gotodir, -1);
-  if (length > 0) EXPECT_EQ(back.motionspd, 0) << "its creation ran at the animation's end";
+  if (length > 0) { EXPECT_EQ(back.motionspd, 0) << "its creation ran at the animation's end"; }
   EXPECT_EQ(back.death, 0);
   w.frames(30);
   EXPECT_LT(w.get("Kong").hsp, 0) << "walking left again";

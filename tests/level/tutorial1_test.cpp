@@ -92,8 +92,8 @@ TEST(Tutorial1, RecordedSessionReplaysFromTheStartToTheGoal) {
   const double px = (*player)["x"], gx = (*goal)["x"];
   EXPECT_GT(px, gx + 24) << "standing at the goal's pole";
   EXPECT_LT(px, gx + 104);
-  if ((*goal)["fields"].contains("activated"))
-    EXPECT_EQ((*goal)["fields"]["activated"], 1) << "the goal was touched";
+  if ((*goal)["fields"].contains("activated")) {
+    EXPECT_EQ((*goal)["fields"]["activated"], 1) << "the goal was touched"; }
   EXPECT_EQ((*player)["fields"]["hp"], 1) << "big, the candy taken";
   EXPECT_EQ((*player)["fields"]["shoot"], 1) << "able to throw";
   EXPECT_GE(end["game_state"]["coins"].get<double>(), 250);

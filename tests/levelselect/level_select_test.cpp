@@ -102,9 +102,9 @@ TEST(LevelSelect, FreshSaveOpensTheTutorialsAndLevel1WithoutStars) {
     EXPECT_EQ(w.tile(level).frame, LevelTile::frame_for(level, open));
     TileStars* s = w.stars_of(level);
     ASSERT_EQ(s != nullptr, open);
-    if (s) EXPECT_EQ(s->frame, 0);  // no star yet
+    if (s) { EXPECT_EQ(s->frame, 0);  // no star yet
   }
-  EXPECT_EQ(w.scroller().offset, 0);
+  EXPECT_EQ(w.scroller().offset, 0); }
   EXPECT_EQ(w.key(save_key::star_key(1)), 1);  // written back
   EXPECT_EQ(w.key(save_key::first_play_update), 0);
 }

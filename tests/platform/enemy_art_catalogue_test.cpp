@@ -129,11 +129,11 @@ TEST_F(EnemyArtCatalogue, EveryNamedSpriteHasItsMinimumFrames) {
       const auto frames = static_cast<int>(s->frames.size());
       EXPECT_GE(frames, a.min_frames) << a.name;
       // the game picks jump frames 0-2 by vertical speed and holds dead frame 2
-      if (plays(a, "jump") || plays(a, "dead")) EXPECT_GE(frames, 3) << a.name;
+      if (plays(a, "jump") || plays(a, "dead")) { EXPECT_GE(frames, 3) << a.name; }
       // a walk cycle of fewer frames stutters at the slow enemy speeds
-      if (plays(a, "run")) EXPECT_GE(frames, 6) << a.name;
+      if (plays(a, "run")) { EXPECT_GE(frames, 6) << a.name; }
       // held on frame 2 at its end, so a longer death would snap back
-      if (plays(a, "dead") && !plays(a, "run")) EXPECT_EQ(frames, 3) << a.name;
+      if (plays(a, "dead") && !plays(a, "run")) { EXPECT_EQ(frames, 3) << a.name; }
     }
 }
 

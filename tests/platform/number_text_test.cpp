@@ -67,7 +67,7 @@ TEST(NumberText, PortableVersionMatchesTheLibrary) {
     EXPECT_EQ(portable.used, library.used);
     EXPECT_EQ(portable.error, library.error);
     EXPECT_TRUE(same_double(portable.value, library.value)) << portable.value << " vs " << library.value;
-    if (library.error == std::errc()) EXPECT_EQ(portable_text(library.value), library_text(library.value));
+    if (library.error == std::errc()) { EXPECT_EQ(portable_text(library.value), library_text(library.value)); }
   }
 }
 

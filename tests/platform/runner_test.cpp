@@ -65,7 +65,7 @@ TEST_F(RunnerTest, DumpOnlyListsTheInstancesOfOneTypeAndKeepsTheRest) {
   EXPECT_EQ(one["instances"][0]["type"], "Player");
   EXPECT_GT(all["instances"].size(), 1u);
   for (const auto& i : all["instances"])
-    if (i["type"] == "Player") EXPECT_EQ(i, one["instances"][0]) << "the same player";
+    if (i["type"] == "Player") { EXPECT_EQ(i, one["instances"][0]) << "the same player"; }
   all.erase("instances");
   one.erase("instances");
   EXPECT_EQ(all, one) << "the rest of the frame is the same";

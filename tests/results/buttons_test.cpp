@@ -12,10 +12,6 @@ namespace {
 
 using test::ResultsWorld;
 
-bool has(const std::vector<std::string>& v, const std::string& s) {
-  return std::find(v.begin(), v.end(), s) != v.end();
-}
-
 TEST(MenuButton, SingleLevelModeGoesToTheLevelSelectWritingNothing) {
   ResultsWorld w("Level8");
   w.start({});

@@ -109,7 +109,7 @@ TEST_P(PauseAtTheEnd, OpensNoMenuAndTheRunHoldsTheLevelOnce) {
     EXPECT_EQ(score, kCarried + kEarned);
     EXPECT_EQ(w.saved(save_key::classic_level), 2);
   }
-  if (w.room().name() == "Level1") EXPECT_EQ(w.count("FrameSkipGovernor"), 1);
+  if (w.room().name() == "Level1") { EXPECT_EQ(w.count("FrameSkipGovernor"), 1); }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -83,7 +83,7 @@ class ResultsWorld {
             },
             {}, setup_on(os)) {
     install_services(game_.game(), results_config(), AdBackend::Scripted);
-    game_.game().take_calls();
+    (void)game_.game().take_calls();
   }
 
   // Seeds the save before the room starts (the mode, a stored record).

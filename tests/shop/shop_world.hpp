@@ -46,7 +46,7 @@ class ShopWorld {
             },
             {}, shop_setup(os)) {
     install_services(game_.game(), default_services_config(), AdBackend::Scripted);
-    game_.game().take_calls();
+    (void)game_.game().take_calls();
   }
 
   void seed(std::string_view key, double value) {

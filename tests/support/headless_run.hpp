@@ -20,7 +20,6 @@ namespace hopland::test {
 inline std::vector<nlohmann::json> run_headless(const std::string& room, long frames,
                                                 const std::string& script,
                                                 const std::string& options = {}) {
-  static int runs = 0;
   const auto dir = fresh_temp_dir("hopland-run-");
   std::filesystem::create_directories(dir);
   std::ofstream(dir / "input.txt") << script;
