@@ -337,7 +337,7 @@ TEST_P(PanelLayout, ShopPages) {
           t.name == "OUTFITS")
         texts.push_back(t);
     // the names, the tab bar's SKILLS and the switch's OUTFITS
-    if (page == 1) EXPECT_EQ(texts.size(), 5u) << where;
+    if (page == 1) { EXPECT_EQ(texts.size(), 5u) << where; }
     // the list's board is the panel of the skills' names
     Box board{0, 0, v.w, v.h};
     for (Instance* inst : g.room().everything())
