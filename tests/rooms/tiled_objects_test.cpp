@@ -61,7 +61,10 @@ std::string layout_of(const std::filesystem::path& room) {
                             t.frame_of_cell});
   for (const PlacedObject& o : l.objects) {
     nlohmann::json props;
-    for (const auto& [name, value] : o.properties) std::visit([&](const auto& v) { props[name] = v; }, value);
+    for (const auto& property : o.properties) {
+      const std::string& key = property.first;  // clang 14 cannot capture a structured binding
+      std::visit([&](const auto& v) { props[key] = v; }, property.second);
+    }
     out["objects"].push_back({o.layout_id, o.type, o.name, o.x, o.y, o.width, o.height, o.depth, props});
   }
   return out.dump();
