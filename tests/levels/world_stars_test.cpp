@@ -61,7 +61,8 @@ StarsSeen stars_of(const std::vector<nlohmann::json>& frames) {
 
 // Levels of those worlds still without a stars session: the finder has not
 // got through them yet.
-const std::set<std::string> kNotFoundYet{"Level10", "Level12", "Level19", "Level20"};
+const std::set<std::string> kNotFoundYet{"Level10", "Level12", "Level19", "Level20", "Level21",
+                                         "Level23", "Level24", "Level25"};
 
 class WorldStars : public ::testing::TestWithParam<WorldRow> {};
 
@@ -92,7 +93,7 @@ TEST_P(WorldStars, EveryStarBrickIsStruckAndEveryStarTakenOnTheWayToTheGoal) {
 // The worlds with stars sessions so far.
 std::vector<WorldRow> worlds() {
   std::vector<WorldRow> out;
-  for (int number : {1, 2, 3, 4}) out.push_back(world_row(number));
+  for (int number : {1, 2, 3, 4, 5}) out.push_back(world_row(number));
   return out;
 }
 
