@@ -67,7 +67,7 @@ std::unique_ptr<Game> assemble_game(const CommandLine& cl, const std::filesystem
 std::string first_room(const CommandLine& cl) {
   if (cl.room) return *cl.room;
   if (cl.room_file) return cl.room_file->stem().string();
-  return "StartRoom";
+  return named_room::kStart;
 }
 
 }  // namespace hopland

@@ -1,4 +1,5 @@
 #include "core/frame_skip_governor.hpp"
+#include "core/room_catalogue.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -13,7 +14,7 @@ namespace {
 // Rooms whose drawing is never skipped: their animations and scrolling must
 // stay smooth, and nothing in them is heavy.
 bool never_skips(const std::string& room) {
-  return room == "MenuRoom" || room == "SettingsRoom" || room == "ShopRoom";
+  return room == named_room::kMenu || room == named_room::kSettings || room == named_room::kShop;
 }
 }  // namespace
 

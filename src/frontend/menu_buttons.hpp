@@ -2,6 +2,7 @@
 #include <string>
 
 #include "frontend/button.hpp"
+#include "core/room_catalogue.hpp"
 
 namespace hopland {
 
@@ -24,20 +25,20 @@ class RoomButton : public CommonButton {
 // Single-level mode: the level select.
 class LevelsButton final : public RoomButton {
  protected:
-  [[nodiscard]] std::string target_room() const override { return "LevelSelectRoom"; }
+  [[nodiscard]] std::string target_room() const override { return named_room::kLevelSelect; }
   [[nodiscard]] std::string fallback_label() const override { return "LEVELS"; }
 };
 
 class MenuShopButton final : public RoomButton {
  protected:
-  [[nodiscard]] std::string target_room() const override { return "ShopRoom"; }
+  [[nodiscard]] std::string target_room() const override { return named_room::kShop; }
   [[nodiscard]] std::string fallback_label() const override { return "SHOP"; }
 };
 
 // The main menu's way to the settings screen.
 class MoreGamesButton final : public RoomButton {
  protected:
-  [[nodiscard]] std::string target_room() const override { return "SettingsRoom"; }
+  [[nodiscard]] std::string target_room() const override { return named_room::kSettings; }
   [[nodiscard]] std::string fallback_label() const override { return "MORE"; }
 };
 
@@ -45,7 +46,7 @@ class MoreGamesButton final : public RoomButton {
 class MenuBackButton final : public RoomButton {
  protected:
   void on_create() override { goes_back = 1; }
-  [[nodiscard]] std::string target_room() const override { return "MenuRoom"; }
+  [[nodiscard]] std::string target_room() const override { return named_room::kMenu; }
   [[nodiscard]] std::string fallback_label() const override { return "BACK"; }
 };
 

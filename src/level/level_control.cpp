@@ -1,4 +1,5 @@
 #include "level/level_control.hpp"
+#include "core/room_catalogue.hpp"
 
 #include <algorithm>
 
@@ -16,7 +17,9 @@ namespace hopland {
 namespace {
 // The two rooms whose layouts place a LevelControl to ask the consent
 // question; they are also the only ones drawn through the full-screen buffer.
-bool asks_consent(std::string_view room) { return room == "MenuRoom" || room == "SettingsRoom"; }
+bool asks_consent(std::string_view room) {
+  return room == named_room::kMenu || room == named_room::kSettings;
+}
 }  // namespace
 
 void LevelControl::create() {

@@ -1,4 +1,5 @@
 #include "levelselect/level_tile.hpp"
+#include "core/room_catalogue.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -128,6 +129,6 @@ void TileStars::step() {
   frame = std::clamp(index - 1, 0.0, static_cast<double>(kStarFrames - 1));
 }
 
-void LevelExit::on_release() { start_menu_transition(*this, "MenuRoom"); }
+void LevelExit::on_release() { start_menu_transition(*this, named_room::kMenu); }
 
 }  // namespace hopland

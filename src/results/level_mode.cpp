@@ -1,4 +1,5 @@
 #include "results/level_mode.hpp"
+#include "core/room_catalogue.hpp"
 
 #include <cmath>
 #include <cstdio>
@@ -33,7 +34,7 @@ int stars_carried(const Room& room) {
 }
 
 std::string room_after_world(int world) {
-  return world < kWorldCount ? world_menu_room(world + 1) : std::string("MenuRoom");
+  return world < kWorldCount ? world_menu_room(world + 1) : std::string(named_room::kMenu);
 }
 
 int last_world_after(int world) { return world < kWorldCount ? world + 1 : kWorldCount; }

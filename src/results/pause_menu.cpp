@@ -1,4 +1,5 @@
 #include "results/pause_menu.hpp"
+#include "core/room_catalogue.hpp"
 
 #include <algorithm>
 #include <vector>
@@ -27,7 +28,7 @@ namespace {
 constexpr Color kInk{43, 29, 46};
 constexpr const char* kResumeSound = "sfx_coin";
 constexpr const char* kLeaveSound = "sfx_death";
-constexpr const char* kMenuRoom = "MenuRoom";
+constexpr const char* kMenuRoom = named_room::kMenu;
 constexpr const char* kNewControlsName = "NEW CONTROLS";
 constexpr const char* kClassicControlsName = "CLASSIC CONTROLS";
 constexpr const char* kLineBreak = "\r\n";

@@ -1,4 +1,5 @@
 #include "results/result_buttons.hpp"
+#include "core/room_catalogue.hpp"
 
 #include "core/game_state.hpp"
 #include "core/level_numbers.hpp"
@@ -40,7 +41,7 @@ bool ResultPanelButton::takes_input() const { return visible && !room().exists(K
 
 void MenuButton::on_release() {
   if (!classic_mode(room())) {
-    start_transition(*this, "LevelSelectRoom");
+    start_transition(*this, named_room::kLevelSelect);
     return;
   }
   // The lives as they stand now: a death takes its life from the run's
@@ -95,10 +96,10 @@ void ContinueButton::on_create() {
 
 std::string ContinueButton::next_room(const std::string& finished) {
   const auto level = parse_level_room(finished);
-  if (!level) return "LevelSelectRoom";
+  if (!level) return named_room::kLevelSelect;
   if (level->kind == LevelRoom::Kind::Tutorial)
     return level->index < kTutorialCount ? tutorial_room(level->index + 1) : level_room(1);
-  return level->index < kLevelRoomCount ? level_room(level->index + 1) : "LevelSelectRoom";
+  return level->index < kLevelRoomCount ? level_room(level->index + 1) : named_room::kLevelSelect;
 }
 
 void ContinueButton::on_release() { start_transition(*this, next_room(room().name())); }

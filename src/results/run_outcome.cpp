@@ -1,4 +1,5 @@
 #include "results/run_outcome.hpp"
+#include "core/room_catalogue.hpp"
 
 #include "core/game_state.hpp"
 #include "core/save_access.hpp"
@@ -9,7 +10,7 @@
 namespace hopland {
 
 void leave_classic_run(Instance& self, bool run_over) {
-  start_transition(self, "MenuRoom");
+  start_transition(self, named_room::kMenu);
   SaveStore::Opening save(save_store(self));
   if (run_over) save.write_number(save_key::classic, 0);
   const PlayedLevel level = played_level(self);

@@ -1,4 +1,5 @@
 #include "shop/shop_page.hpp"
+#include "core/room_catalogue.hpp"
 
 #include "core/mobile_display.hpp"
 #include "core/save_access.hpp"
@@ -110,7 +111,7 @@ void ShopExit::on_release() {
     SaveStore::Opening o(save_store(*this));
     o.write_number(save_key::player, preview->player);
   }
-  room().create<Transition>(x, y).rm = "MenuRoom";
+  room().create<Transition>(x, y).rm = named_room::kMenu;
 }
 
 // --- ShopDisplay ---

@@ -1,12 +1,17 @@
 // The game's registry as start-up builds it: every type of a kind that
 // others act on plays the role that kind implies, and a type that does not
-// is refused as it is registered.
+// is refused as it is registered. And the rooms code goes to by name exist.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "app/register_types.hpp"
+#include "core/level_numbers.hpp"
+#include "core/room_catalogue.hpp"
 #include "platform/type_registry.hpp"
 #include "roles/enemy.hpp"
 #include "roles/roles.hpp"
@@ -62,6 +67,25 @@ TEST(RoleOfKind, TypesRegisteredBeforeTheRuleAreHeldToItToo) {
   faulty.add<Imposter>("Imposter", Kind::Enemy);
   EXPECT_NO_THROW(require_roles(fine));
   EXPECT_THROW(require_roles(faulty), std::logic_error);
+}
+
+}  // namespace
+}  // namespace hopland
+
+namespace hopland {
+namespace {
+
+// Every room that code goes to by name is one of the game's rooms, so a
+// misspelt name fails here rather than when a player presses the button.
+TEST(GameRooms, EveryRoomCodeGoesToIsInTheCatalogue) {
+  std::vector<std::string> named = {named_room::kStart, named_room::kMenu, named_room::kSettings,
+                                    named_room::kShop, named_room::kLevelSelect};
+  for (int w = 1; w <= kWorldCount; ++w) named.push_back(world_menu_room(w));
+  for (int t = 1; t <= kTutorialCount; ++t) named.push_back(tutorial_room(t));
+  for (int i = 1; i <= kLevelRoomCount; ++i) named.push_back(level_room(i));
+  const auto& rooms = room_catalogue();
+  for (const std::string& name : named)
+    EXPECT_NE(std::find(rooms.begin(), rooms.end(), name), rooms.end()) << name;
 }
 
 }  // namespace
