@@ -13,11 +13,11 @@ else
   "$root/scripts/setup.sh"
 fi
 # The static checks over the build's compile database (SKIP_TIDY=1 skips them),
-# and the format check once the tree has been formatted (HOPLAND_FORMAT_CHECK=1).
+# and the format check (HOPLAND_FORMAT_CHECK=0 skips it).
 if [[ "${SKIP_TIDY:-0}" != 1 ]]; then
   "$root/scripts/tidy.sh"
 fi
-if [[ "${HOPLAND_FORMAT_CHECK:-0}" == 1 ]]; then
+if [[ "${HOPLAND_FORMAT_CHECK:-1}" == 1 ]]; then
   "$root/scripts/format_check.sh"
 fi
 ctest --test-dir "${BUILD_DIR:-$root/build}" --output-on-failure -j "$jobs"

@@ -26,7 +26,9 @@ Page& page() {
 }
 
 void keep_saves() {
-  EM_ASM({ if (Module.hoplandKeepSaves) Module.hoplandKeepSaves(); });
+  EM_ASM({
+    if (Module.hoplandKeepSaves) Module.hoplandKeepSaves();
+  });
 }
 
 void page_pass(void*) {
@@ -35,7 +37,9 @@ void page_pass(void*) {
   const bool going = p.loop->pass();
   if (!p.shown_first_frame && p.loop->frames_run() > 0) {
     p.shown_first_frame = true;
-    EM_ASM({ if (Module.hoplandFirstFrame) Module.hoplandFirstFrame(); });
+    EM_ASM({
+      if (Module.hoplandFirstFrame) Module.hoplandFirstFrame();
+    });
   }
   if (going) return;
   emscripten_cancel_main_loop();
@@ -43,14 +47,19 @@ void page_pass(void*) {
   p.game = nullptr;
   const int status = p.finish ? p.finish() : 0;
   keep_saves();
-  EM_ASM({ if (Module.hoplandFinished) Module.hoplandFinished($0); }, status);
+  EM_ASM(
+      {
+        if (Module.hoplandFinished) Module.hoplandFinished($0);
+      },
+      status);
 }
 
 }  // namespace
 
 void page_canvas_size(int& width, int& height) {
   double w = 0, h = 0;
-  if (emscripten_get_element_css_size("#canvas", &w, &h) != EMSCRIPTEN_RESULT_SUCCESS || w < 1 || h < 1)
+  if (emscripten_get_element_css_size("#canvas", &w, &h) != EMSCRIPTEN_RESULT_SUCCESS || w < 1 ||
+      h < 1)
     return;
   width = static_cast<int>(w);
   height = static_cast<int>(h);

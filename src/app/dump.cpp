@@ -44,12 +44,13 @@ nlohmann::json dump_frame(const Game& game, const std::vector<std::string>& soun
   if (!game.has_room()) return d;
   const Room& room = game.room();
   d["room"] = room.name();
-  d["view"] = {{"x", room.view.x}, {"y", room.view.y}, {"w", room.view.w}, {"h", room.view.h},
-               {"port_w", room.view.port_w}, {"port_h", room.view.port_h}};
+  d["view"] = {{"x", room.view.x}, {"y", room.view.y},           {"w", room.view.w},
+               {"h", room.view.h}, {"port_w", room.view.port_w}, {"port_h", room.view.port_h}};
   d["drawn"] = game.frame().drawn;
   nlohmann::json list = nlohmann::json::array();
   for (Instance* inst : room.everything()) {
-    if (inst->type_name() == "Solid" || inst->type_name() == "OneWay") continue;  // terrain is static
+    if (inst->type_name() == "Solid" || inst->type_name() == "OneWay")
+      continue;  // terrain is static
     if (only && !listed(inst->type_name(), *only)) continue;
     nlohmann::json j;
     j["id"] = inst->id();

@@ -2,11 +2,11 @@
 
 #include <iostream>
 
+#include "app/load_art.hpp"
+#include "app/register_types.hpp"
 #include "core/debug_options.hpp"
 #include "core/room_catalogue.hpp"
 #include "core/save_upkeep.hpp"
-#include "app/register_types.hpp"
-#include "app/load_art.hpp"
 
 namespace hopland {
 

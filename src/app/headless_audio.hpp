@@ -16,7 +16,8 @@ class HeadlessAudio final : public Audio {
   // kept in load_faults().
   explicit HeadlessAudio(const std::filesystem::path& data_dir)
       : recorder_(data_dir.empty() ? std::map<std::string, int>{}
-                                   : RecordingAudio::durations_from_files(data_dir, 60, &faults_)) {}
+                                   : RecordingAudio::durations_from_files(data_dir, 60, &faults_)) {
+  }
   [[nodiscard]] const std::vector<std::string>& load_faults() const { return faults_; }
   void play(const std::string& sound, bool loop) override { recorder_.play(sound, loop); }
   [[nodiscard]] bool is_playing(const std::string& sound) const override {
@@ -26,7 +27,9 @@ class HeadlessAudio final : public Audio {
   void stop_all() override { recorder_.stop_all(); }
   void set_master_volume(double v) override { recorder_.set_master_volume(v); }
   [[nodiscard]] double master_volume() const override { return recorder_.master_volume(); }
-  void set_pitch(const std::string& sound, double pitch) override { recorder_.set_pitch(sound, pitch); }
+  void set_pitch(const std::string& sound, double pitch) override {
+    recorder_.set_pitch(sound, pitch);
+  }
   [[nodiscard]] double pitch(const std::string& sound) const { return recorder_.pitch(sound); }
   void advance_frame() override { recorder_.advance_frame(); }
   // The names of the sounds started since the last call.

@@ -8,11 +8,11 @@
 #include "app/game_assembly.hpp"
 #include "app/headless_audio.hpp"
 #include "app/script_feed.hpp"
-#include "app/temp_dir.hpp"
 #include "app/services_setup.hpp"
-#include "platform/screenshot.hpp"
+#include "app/temp_dir.hpp"
 #include "platform/input_script.hpp"
 #include "platform/room.hpp"
+#include "platform/screenshot.hpp"
 
 namespace hopland {
 
@@ -33,8 +33,10 @@ int run_headless(const CommandLine& cl, const char* argv0) {
 
   ScriptFeed feed(std::move(*script), &dialogs);
   long frames = 1;
-  if (cl.frames) frames = *cl.frames;
-  else if (!feed.empty()) frames = feed.length();
+  if (cl.frames)
+    frames = *cl.frames;
+  else if (!feed.empty())
+    frames = feed.length();
 
   std::ofstream dump_out;
   if (cl.dump) {
@@ -51,7 +53,8 @@ int run_headless(const CommandLine& cl, const char* argv0) {
     for (auto& c : dialogs.take_calls()) calls.push_back(std::move(c));
   };
   auto write_dump = [&] {
-    dump_out << dump_frame(game, sounds, calls, cl.dump_only ? &*cl.dump_only : nullptr).dump() << '\n';
+    dump_out << dump_frame(game, sounds, calls, cl.dump_only ? &*cl.dump_only : nullptr).dump()
+             << '\n';
     sounds.clear();
     calls.clear();
   };
@@ -60,11 +63,11 @@ int run_headless(const CommandLine& cl, const char* argv0) {
   // capture are drawn too, so a later screenshot can show what they kept.
   std::unique_ptr<OffscreenRenderer> renderer;
   auto shoot = [&](const Frame& frame, long f) {
-    const bool captures = std::any_of(frame.room.begin(), frame.room.end(), [](const DrawCmd& c) {
-      return std::holds_alternative<CaptureCmd>(c);
-    }) || std::any_of(frame.screen.begin(), frame.screen.end(), [](const DrawCmd& c) {
-      return std::holds_alternative<CaptureCmd>(c);
-    });
+    const bool captures =
+        std::any_of(frame.room.begin(), frame.room.end(),
+                    [](const DrawCmd& c) { return std::holds_alternative<CaptureCmd>(c); }) ||
+        std::any_of(frame.screen.begin(), frame.screen.end(),
+                    [](const DrawCmd& c) { return std::holds_alternative<CaptureCmd>(c); });
     const bool wanted = std::any_of(cl.screenshots.begin(), cl.screenshots.end(),
                                     [&](const ScreenshotRequest& s) { return s.frame == f; });
     if (!captures && !wanted) return true;

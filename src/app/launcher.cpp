@@ -4,9 +4,9 @@
 #include <stdexcept>
 
 #include "app/command_line.hpp"
+#include "app/game_assembly.hpp"
 #include "app/headless_runner.hpp"
 #include "app/object_tileset.hpp"
-#include "app/game_assembly.hpp"
 #include "app/room_checker.hpp"
 #include "app/tiled_types.hpp"
 #include "app/window_runner.hpp"
@@ -31,8 +31,10 @@ int launch(int argc, char** argv) {
     std::cerr << "hopland: " << error << '\n';
     return 2;
   }
-  if (cl.export_tiled_objects || cl.tiled_object_pictures) return export_tiled_objects(cl, argv[0], std::cerr);
-  if (cl.check_rooms || !cl.check_room_files.empty()) return run_room_checks(cl, argv[0], std::cout);
+  if (cl.export_tiled_objects || cl.tiled_object_pictures)
+    return export_tiled_objects(cl, argv[0], std::cerr);
+  if (cl.check_rooms || !cl.check_room_files.empty())
+    return run_room_checks(cl, argv[0], std::cout);
   if (cl.headless) return run_headless(cl, argv[0]);
   return run_windowed(cl, argv[0]);
 }

@@ -47,7 +47,8 @@ std::vector<DrawSpriteCmd> draws_when_made(Game& game, TypeId type) {
 
 std::string type_of_tile(const nlohmann::json& tile) {
   for (const char* key : {"class", "type"})
-    if (auto it = tile.find(key); it != tile.end() && it->is_string() && !it->get<std::string>().empty())
+    if (auto it = tile.find(key);
+        it != tile.end() && it->is_string() && !it->get<std::string>().empty())
       return it->get<std::string>();
   return {};
 }
@@ -94,7 +95,8 @@ nlohmann::ordered_json object_tileset(const std::vector<ObjectPicture>& pictures
     for (const auto& t : previous["tiles"])
       if (t.is_object() && t.contains("id") && t["id"].is_number_integer()) {
         const int id = t["id"].get<int>();
-        if (const std::string type = type_of_tile(t); !type.empty() && id >= 0) ids.emplace(type, id);
+        if (const std::string type = type_of_tile(t); !type.empty() && id >= 0)
+          ids.emplace(type, id);
         next = std::max(next, id + 1);
       }
   std::vector<std::pair<int, const ObjectPicture*>> tiles;
@@ -105,7 +107,8 @@ nlohmann::ordered_json object_tileset(const std::vector<ObjectPicture>& pictures
     widest = std::max(widest, p.width);
     tallest = std::max(tallest, p.height);
   }
-  std::sort(tiles.begin(), tiles.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::sort(tiles.begin(), tiles.end(),
+            [](const auto& a, const auto& b) { return a.first < b.first; });
   nlohmann::ordered_json list = nlohmann::ordered_json::array();
   for (const auto& [id, p] : tiles)
     list.push_back({{"id", id},
@@ -130,7 +133,8 @@ nlohmann::ordered_json object_tileset(const std::vector<ObjectPicture>& pictures
 
 int export_tiled_objects(const CommandLine& cl, const char* argv0, std::ostream& err) {
   const bool describe = cl.export_tiled_objects.has_value();
-  const std::filesystem::path file = describe ? *cl.export_tiled_objects : *cl.tiled_object_pictures;
+  const std::filesystem::path file =
+      describe ? *cl.export_tiled_objects : *cl.tiled_object_pictures;
   nlohmann::json previous;
   try {
     if (describe ? std::filesystem::exists(file) : true) previous = read_json_file(file);
@@ -174,12 +178,14 @@ int export_tiled_objects(const CommandLine& cl, const char* argv0, std::ostream&
     }
     if (w != it->second->width || h != it->second->height)
       err << where << ": the picture is now " << it->second->width << " x " << it->second->height
-          << ", not " << w << " x " << h << ": run hopland --export-tiled-objects " << file.string() << '\n';
+          << ", not " << w << " x " << h << ": run hopland --export-tiled-objects " << file.string()
+          << '\n';
     const std::filesystem::path png = file.parent_path() / image;
     std::error_code ec;
     std::filesystem::create_directories(png.parent_path(), ec);
     std::string error;
-    if (!write_png_if_changed(painter.paint(it->second->draws, w, h, w / 2.0, h / 2.0), png, &error)) {
+    if (!write_png_if_changed(painter.paint(it->second->draws, w, h, w / 2.0, h / 2.0), png,
+                              &error)) {
       err << "hopland: " << error << '\n';
       ++faults;
     }

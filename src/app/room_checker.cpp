@@ -16,8 +16,8 @@ namespace hopland {
 namespace {
 
 std::string line_of(const std::filesystem::path& file, const LevelFault& f) {
-  std::string who = f.id ? "object " + std::to_string(f.id) + " '" + f.name + "' (" + f.type + ")"
-                         : f.type;
+  std::string who =
+      f.id ? "object " + std::to_string(f.id) + " '" + f.name + "' (" + f.type + ")" : f.type;
   return file.string() + ": " + who + ": " + f.what;
 }
 
@@ -78,7 +78,8 @@ int run_room_checks(const CommandLine& cl, const char* argv0, std::ostream& out)
   std::vector<std::pair<std::filesystem::path, std::optional<bool>>> rooms;
   if (cl.check_rooms) {
     try {
-      for (const CatalogueRoom& r : read_room_catalogue(data_dir)) rooms.emplace_back(r.file, r.level);
+      for (const CatalogueRoom& r : read_room_catalogue(data_dir))
+        rooms.emplace_back(r.file, r.level);
     } catch (const std::exception& e) {
       std::cerr << "hopland: " << e.what() << '\n';
       return 2;

@@ -18,7 +18,8 @@ void provide_services(Game& game, const CommandLine& cl) {
 }
 
 void deliver_ad_event(Game& game, const std::string& event_name) {
-  if (ScriptedAds* ads = game.find<ScriptedAds>()) ads->deliver(event_name);
+  if (ScriptedAds* ads = game.find<ScriptedAds>())
+    ads->deliver(event_name);
   else {
     AsyncEvent e;
     e.name = event_name;

@@ -34,8 +34,14 @@ constexpr int kSamples = 3;  // per pixel and direction, so half-size figures st
 struct Placement {
   double ox, oy, sx, sy, cos_a, sin_a, x, y;
   explicit Placement(const DrawSpriteCmd& d, const Sprite& s)
-      : ox(s.origin_x), oy(s.origin_y), sx(d.xscale), sy(d.yscale),
-        cos_a(std::cos(d.angle * kPi / 180)), sin_a(std::sin(d.angle * kPi / 180)), x(d.x), y(d.y) {}
+      : ox(s.origin_x),
+        oy(s.origin_y),
+        sx(d.xscale),
+        sy(d.yscale),
+        cos_a(std::cos(d.angle * kPi / 180)),
+        sin_a(std::sin(d.angle * kPi / 180)),
+        x(d.x),
+        y(d.y) {}
   [[nodiscard]] std::array<double, 2> to_room(double qx, double qy) const {
     const double dx = (qx - ox) * sx, dy = (qy - oy) * sy;
     return {x + dx * cos_a + dy * sin_a, y - dx * sin_a + dy * cos_a};
@@ -65,7 +71,9 @@ DrawBounds bounds_of(const std::vector<DrawSpriteCmd>& draws, const SpriteBank& 
     if (!drawable(d, bank)) continue;
     const Sprite& s = bank.get(d.sprite);
     const Placement p(d, s);
-    for (const auto& [qx, qy] : {std::array<double, 2>{0, 0}, {double(s.width), 0}, {0, double(s.height)},
+    for (const auto& [qx, qy] : {std::array<double, 2>{0, 0},
+                                 {double(s.width), 0},
+                                 {0, double(s.height)},
                                  {double(s.width), double(s.height)}}) {
       const auto [x, y] = p.to_room(qx, qy);
       if (b.empty) b = {x, y, x, y, false};
@@ -79,7 +87,8 @@ DrawBounds bounds_of(const std::vector<DrawSpriteCmd>& draws, const SpriteBank& 
 }
 
 const SpritePainter::Page* SpritePainter::page(int atlas) {
-  if (auto it = pages_.find(atlas); it != pages_.end()) return it->second.rgba.empty() ? nullptr : &it->second;
+  if (auto it = pages_.find(atlas); it != pages_.end())
+    return it->second.rgba.empty() ? nullptr : &it->second;
   Page& p = pages_[atlas];
   if (atlas < 0 || atlas >= static_cast<int>(bank_->atlas_files.size())) return nullptr;
   const std::string& file = bank_->atlas_files[static_cast<std::size_t>(atlas)];
@@ -106,14 +115,16 @@ Picture SpritePainter::paint(const std::vector<DrawSpriteCmd>& draws, int width,
   for (std::size_t i = 0; i < out.rgba.size(); i += 4) {
     const int a = out.rgba[i + 3];
     for (int c = 0; c < 3 && a > 0; ++c)
-      out.rgba[i + c] = static_cast<std::uint8_t>(std::min(255, (out.rgba[i + c] * 255 + a / 2) / a));
+      out.rgba[i + c] =
+          static_cast<std::uint8_t>(std::min(255, (out.rgba[i + c] * 255 + a / 2) / a));
   }
   return out;
 }
 
 // Paints one draw over what is there, in premultiplied alpha: each pixel
 // averages kSamples x kSamples bilinear samples of the frame.
-void SpritePainter::paint_one(const DrawSpriteCmd& d, Picture& out, double origin_x, double origin_y) {
+void SpritePainter::paint_one(const DrawSpriteCmd& d, Picture& out, double origin_x,
+                              double origin_y) {
   const Sprite& s = bank_->get(d.sprite);
   const SpriteFrame& f = frame_of(d, s);
   const Page* pg = page(f.atlas);
@@ -157,7 +168,8 @@ void SpritePainter::paint_one(const DrawSpriteCmd& d, Picture& out, double origi
           texel(x0, y0 + 1, t01);
           texel(x0 + 1, y0 + 1, t11);
           for (int c = 0; c < 4; ++c)
-            sum[c] += (t00[c] * (1 - fx) + t10[c] * fx) * (1 - fy) + (t01[c] * (1 - fx) + t11[c] * fx) * fy;
+            sum[c] += (t00[c] * (1 - fx) + t10[c] * fx) * (1 - fy) +
+                      (t01[c] * (1 - fx) + t11[c] * fx) * fy;
         }
       const double a = sum[3] / (kSamples * kSamples) / 255.0;
       if (a <= 0) continue;
@@ -169,7 +181,8 @@ void SpritePainter::paint_one(const DrawSpriteCmd& d, Picture& out, double origi
     }
 }
 
-bool write_png_if_changed(const Picture& picture, const std::filesystem::path& file, std::string* error) {
+bool write_png_if_changed(const Picture& picture, const std::filesystem::path& file,
+                          std::string* error) {
   int size = 0;
   unsigned char* png = stbi_write_png_to_mem(picture.rgba.data(), picture.width * 4, picture.width,
                                              picture.height, 4, &size);

@@ -49,6 +49,7 @@ class SpritePainter {
 
 // Writes the picture as a PNG, leaving a file that already holds the same
 // bytes untouched; false, with the reason in *error, when it cannot.
-bool write_png_if_changed(const Picture& picture, const std::filesystem::path& file, std::string* error);
+bool write_png_if_changed(const Picture& picture, const std::filesystem::path& file,
+                          std::string* error);
 
 }  // namespace hopland

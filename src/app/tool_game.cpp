@@ -12,9 +12,11 @@ CommandLine without_room(CommandLine cl) {
 }
 }  // namespace
 
-ToolGame::ToolGame(const CommandLine& cl, const std::filesystem::path& data_dir) : audio_(data_dir) {
+ToolGame::ToolGame(const CommandLine& cl, const std::filesystem::path& data_dir)
+    : audio_(data_dir) {
   const CommandLine quiet = without_room(cl);
-  game_ = assemble_game(quiet, data_dir, temp_.path(), GameServicesBundle{&audio_, &clock_, &dialogs_});
+  game_ =
+      assemble_game(quiet, data_dir, temp_.path(), GameServicesBundle{&audio_, &clock_, &dialogs_});
   provide_services(*game_, quiet);
 }
 

@@ -5,13 +5,13 @@
 #include "app/game_assembly.hpp"
 #include "app/script_feed.hpp"
 #include "app/services_setup.hpp"
-#include "services/in_game_dialogs.hpp"
 #include "platform/audio_mixer.hpp"
 #include "platform/input_script.hpp"
 #include "platform/save_location.hpp"
 #include "platform/sdl/sdl_audio_device.hpp"
 #include "platform/sdl/sdl_clock.hpp"
 #include "platform/window_app.hpp"
+#include "services/in_game_dialogs.hpp"
 
 #if defined(__EMSCRIPTEN__)
 #include "app/browser_page.hpp"
@@ -47,7 +47,8 @@ int run_windowed(const CommandLine& cl, const char* argv0) {
 
   auto run = std::make_unique<WindowedRun>(std::move(*script));
   // a broken sound file silences that sound, not the game
-  for (const auto& fault : run->mixer.load_directory(data_dir)) std::cerr << "hopland: " << fault << '\n';
+  for (const auto& fault : run->mixer.load_directory(data_dir))
+    std::cerr << "hopland: " << fault << '\n';
   run->device = std::make_unique<SdlAudioDevice>(run->mixer);
   run->game = assemble_game(cl, data_dir, save_dir,
                             GameServicesBundle{&run->mixer, &run->clock, &run->dialogs});

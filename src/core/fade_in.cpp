@@ -16,8 +16,6 @@ void FadeIn::end_step() {
   if (alpha == 0) remove();
 }
 
-void FadeIn::draw(Canvas& canvas) {
-  draw_black_cover(canvas, whole_scene(room()), alpha);
-}
+void FadeIn::draw(Canvas& canvas) { draw_black_cover(canvas, whole_scene(room()), alpha); }
 
 }  // namespace hopland

@@ -1,11 +1,11 @@
 #include "core/frame_skip_governor.hpp"
-#include "core/room_catalogue.hpp"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 
 #include "core/debug_options.hpp"
+#include "core/room_catalogue.hpp"
 #include "platform/room.hpp"
 
 namespace hopland {

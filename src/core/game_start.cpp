@@ -16,8 +16,10 @@ void GameStart::create() {
 // At room start the room is the game's live room, so the room order can be
 // asked for the one after it; the move happens at the end of the first frame.
 void GameStart::room_start() {
-  if (auto next = game().next_room_name()) game().goto_room(*next);
-  else game().report_error(room().name() + ": GameStart found no room after it in room order");
+  if (auto next = game().next_room_name())
+    game().goto_room(*next);
+  else
+    game().report_error(room().name() + ": GameStart found no room after it in room order");
 }
 
 }  // namespace hopland

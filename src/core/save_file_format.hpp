@@ -13,7 +13,7 @@ namespace hopland {
 // and the line; the caller then keeps the original bytes aside.
 struct ParsedSave {
   std::vector<std::pair<std::string, double>> entries;  // may repeat keys; later wins
-  std::vector<std::string> other_lines;  // other programs' sections, as they were
+  std::vector<std::string> other_lines;                 // other programs' sections, as they were
   std::vector<std::string> faults;
 };
 

@@ -24,7 +24,9 @@ inline constexpr SavedIndex suit{save_key::suit, 0, 4, 0};
 inline constexpr SavedIndex bullet{save_key::bullet, 0, 6, 0};
 inline constexpr int kMaxSkill = 6;
 // The skill level of an upgrade key ("jump upgrade", "run upgrade", "fire upgrade").
-[[nodiscard]] constexpr SavedIndex skill(std::string_view key) { return {key, 0, kMaxSkill, 0, true}; }
+[[nodiscard]] constexpr SavedIndex skill(std::string_view key) {
+  return {key, 0, kMaxSkill, 0, true};
+}
 inline constexpr SavedIndex jump_upgrade = skill(save_key::jump_upgrade);
 inline constexpr SavedIndex run_upgrade = skill(save_key::run_upgrade);
 inline constexpr SavedIndex fire_upgrade = skill(save_key::fire_upgrade);

@@ -105,9 +105,9 @@ std::vector<std::string> all() {
   for (std::string_view key : kHatOwned) keys.emplace_back(key);
   for (std::string_view key : kSuitOwned) keys.emplace_back(key);
   for (std::string_view key : kBulletOwned) keys.emplace_back(key);
-  for (std::string_view key : {jump_upgrade, run_upgrade, fire_upgrade, hp, shoot, deathxpos,
-                               deathypos, revive, mute, controls, gdpr, music_volume,
-                               effects_volume, touch_size, touch_opacity, reduce_flashing}) {
+  for (std::string_view key :
+       {jump_upgrade, run_upgrade, fire_upgrade, hp, shoot, deathxpos, deathypos, revive, mute,
+        controls, gdpr, music_volume, effects_volume, touch_size, touch_opacity, reduce_flashing}) {
     keys.emplace_back(key);
   }
   for (PlayAction a : kPlayActions) keys.emplace_back(key_binding(a));

@@ -21,8 +21,8 @@ void SaveNotice::end_step() {
 
 void SaveNotice::draw_screen(Canvas& canvas) {
   const View& v = room().view;
-  canvas.shadowed_text("font_small", kText, v.w / 2, v.h - kMargin, HAlign::Center,
-                       VAlign::Bottom, 1, kTextScale);
+  canvas.shadowed_text("font_small", kText, v.w / 2, v.h - kMargin, HAlign::Center, VAlign::Bottom,
+                       1, kTextScale);
 }
 
 }  // namespace hopland

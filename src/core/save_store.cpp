@@ -175,8 +175,8 @@ void SaveStore::load_if_needed() {
   // What was changed meanwhile goes over the file's values, in its order: a
   // coin picked up then adds to the wallet the file holds.
   for (const Deferred& change : deferred_) {
-    set(change.key, change.add ? current(change.key, change.fallback) + change.value
-                               : change.value);
+    set(change.key,
+        change.add ? current(change.key, change.fallback) + change.value : change.value);
   }
   deferred_.clear();
   known_.clear();

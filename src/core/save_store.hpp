@@ -183,7 +183,7 @@ class SaveStore {
   // while the file cannot be read
   std::vector<Deferred> deferred_;
   std::set<std::string, std::less<>> known_;  // keys set (not guessed) meanwhile
-  mutable bool guessed_ = false;               // this opening read a default in their place
+  mutable bool guessed_ = false;              // this opening read a default in their place
   int dropped_writes_ = 0;
 
   // batching and reporting

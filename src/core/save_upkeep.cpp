@@ -1,7 +1,6 @@
 #include "core/save_upkeep.hpp"
 
 #include "core/player_settings.hpp"
-
 #include "platform/room.hpp"
 
 namespace hopland {

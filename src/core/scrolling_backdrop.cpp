@@ -11,9 +11,7 @@ namespace {
 constexpr int kMaxCopies = 1 << 20;
 }  // namespace
 
-void ScrollingBackdrop::create() {
-  art_ = sprites().id(room().backdrop);
-}
+void ScrollingBackdrop::create() { art_ = sprites().id(room().backdrop); }
 
 void ScrollingBackdrop::draw(Canvas& canvas) {
   if (art_ == kNoSprite) return;

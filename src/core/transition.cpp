@@ -21,8 +21,6 @@ void Transition::end_step() {
   }
 }
 
-void Transition::draw(Canvas& canvas) {
-  draw_black_cover(canvas, whole_scene(room()), alpha);
-}
+void Transition::draw(Canvas& canvas) { draw_black_cover(canvas, whole_scene(room()), alpha); }
 
 }  // namespace hopland

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/room.hpp"
 #include "platform/optional_types.hpp"
+#include "platform/room.hpp"
 
 namespace hopland {
 

@@ -4,9 +4,9 @@
 
 #include "platform/audio.hpp"
 #include "platform/game.hpp"
+#include "platform/optional_types.hpp"
 #include "platform/random.hpp"
 #include "platform/room.hpp"
-#include "platform/optional_types.hpp"
 
 namespace hopland {
 

@@ -1,8 +1,8 @@
 #pragma once
 #include <string_view>
 
-#include "roles/enemy.hpp"
 #include "platform/geometry.hpp"
+#include "roles/enemy.hpp"
 
 namespace hopland {
 

@@ -10,7 +10,6 @@
 
 namespace hopland {
 
-
 void face_the_player(Instance& self, double& dir, double scale) {
   if (const Instance* player = self.room().first(Kind::Player)) {
     if (dir == 1 && self.x > player->x)

@@ -2,8 +2,8 @@
 #include <span>
 #include <string_view>
 
-#include "roles/enemy.hpp"
 #include "platform/geometry.hpp"
+#include "roles/enemy.hpp"
 
 namespace hopland {
 

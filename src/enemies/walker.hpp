@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "roles/enemy.hpp"
 #include "enemies/walker_row.hpp"
+#include "roles/enemy.hpp"
 
 namespace hopland {
 

@@ -43,9 +43,7 @@ Color AnimatedButton::highlight_tint() const {
 
 // A dialog takes every input, and so does the settings screen while it waits
 // for a key to bind.
-bool AnimatedButton::blocked() const {
-  return input_blocked(*this) || key_capture_waiting(room());
-}
+bool AnimatedButton::blocked() const { return input_blocked(*this) || key_capture_waiting(room()); }
 
 void AnimatedButton::show_pressed() {
   const ButtonLook l = look();

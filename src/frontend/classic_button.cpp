@@ -23,7 +23,7 @@ void ClassicButton::on_create() {
 std::string ClassicButton::target_room(double classic, double last_world, double classic_level) {
   if (classic == 0)
     return whole_in(last_world, 1, kWorldCount) ? world_menu_room(static_cast<int>(last_world))
-                                                 : "";
+                                                : "";
   if (!whole_in(classic_level, 1, kLevelRoomCount)) return "";
   const int level = static_cast<int>(classic_level);
   const int world = world_of_level(level).value_or(1);

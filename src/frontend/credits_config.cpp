@@ -21,8 +21,8 @@ MusicAttribution read_attribution(const JsonValue& entry, int expected_world) {
   MusicAttribution a;
   a.world = static_cast<int>(entry.integer("world", -1000000, 1000000));
   if (a.world != expected_world)
-    entry.fail("world", "expected " + std::to_string(expected_world) + " (worlds 1 to 6 in order), got " +
-                            std::to_string(a.world));
+    entry.fail("world", "expected " + std::to_string(expected_world) +
+                            " (worlds 1 to 6 in order), got " + std::to_string(a.world));
   a.composer = filled_text(entry, "composer");
   a.title = filled_text(entry, "title");
   a.album = filled_text(entry, "album");
@@ -31,7 +31,8 @@ MusicAttribution read_attribution(const JsonValue& entry, int expected_world) {
   a.text = attribution_text(a.world, a.composer, a.title, a.album, a.address);
   if (entry.has("text")) {
     const std::string given = filled_text(entry, "text");
-    if (given != a.text) entry.fail("text", "does not match its parts; expected \"" + a.text + "\"");
+    if (given != a.text)
+      entry.fail("text", "does not match its parts; expected \"" + a.text + "\"");
   }
   return a;
 }
@@ -44,8 +45,8 @@ CreditsConfig read_credits(const JsonValue& doc) {
     doc.fail("attributions", "expected a list");
   const std::vector<JsonValue> list = doc.list("attributions");
   if (list.size() != static_cast<std::size_t>(kWorldCount))
-    doc.fail("attributions", "expected " + std::to_string(kWorldCount) + " entries, one per world, got " +
-                                 std::to_string(list.size()));
+    doc.fail("attributions", "expected " + std::to_string(kWorldCount) +
+                                 " entries, one per world, got " + std::to_string(list.size()));
   for (int i = 0; i < kWorldCount; ++i)
     config.attributions.push_back(read_attribution(list[static_cast<std::size_t>(i)], i + 1));
   return config;

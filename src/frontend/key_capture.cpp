@@ -29,7 +29,8 @@ void KeyCapture::begin_step() {
     return;
   }
   const Input& in = input();
-  const auto chosen = static_cast<PlayAction>(std::clamp(static_cast<int>(action), 0, kPlayActionCount - 1));
+  const auto chosen =
+      static_cast<PlayAction>(std::clamp(static_cast<int>(action), 0, kPlayActionCount - 1));
   auto* panel = room().first_of<SettingsPanel>();
   const bool tapped = std::any_of(in.pointers().begin(), in.pointers().end(),
                                   [](const Pointer& p) { return p.pressed; });

@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "frontend/button.hpp"
 #include "core/room_catalogue.hpp"
+#include "frontend/button.hpp"
 
 namespace hopland {
 

@@ -44,8 +44,7 @@ void register_menu_types(TypeRegistry& t) {
   t.add<SettingsStep>("SettingsStep", Kind::Button, kSettingsButtonDepth, "settings_step");
   t.add<FlashingToggle>("FlashingToggle", Kind::Button, kSettingsButtonDepth, "settings_toggle");
   t.add<BindingCell>("BindingCell", Kind::Button, kSettingsButtonDepth, "settings_cell");
-  t.add<RestoreControls>("RestoreControls", Kind::Button, kSettingsButtonDepth,
-                         "settings_restore");
+  t.add<RestoreControls>("RestoreControls", Kind::Button, kSettingsButtonDepth, "settings_restore");
   t.add<CloseCredits>("CloseCredits", Kind::Button, kSettingsButtonDepth, "settings_close");
   t.add<KeyCapture>("KeyCapture");
 }

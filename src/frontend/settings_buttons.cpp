@@ -11,7 +11,8 @@ constexpr Color kInk{43, 29, 46};
 constexpr int kRestFrame = 0, kLitFrame = 1;
 
 PlayAction action_of(double a) {
-  return kPlayActions[static_cast<std::size_t>(std::clamp(static_cast<int>(a), 0, kPlayActionCount - 1))];
+  return kPlayActions[static_cast<std::size_t>(
+      std::clamp(static_cast<int>(a), 0, kPlayActionCount - 1))];
 }
 }  // namespace
 
@@ -110,7 +111,7 @@ void BindingCell::draw(Canvas& canvas) {
   frame = waiting ? kLitFrame : kRestFrame;
   draw_button(canvas);
   const ControlBindings& b = p->settings().bindings;
-  const std::string text = waiting ? (pad == 1 ? "PRESS A BUTTON" : "PRESS A KEY")
+  const std::string text = waiting    ? (pad == 1 ? "PRESS A BUTTON" : "PRESS A KEY")
                            : pad == 1 ? pad_button_label(b.pad_button(a))
                                       : key_code_label(b.key(a));
   draw_label(canvas, text, false, text.size() > 10 ? 0.8 : 1);

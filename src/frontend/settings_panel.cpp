@@ -12,10 +12,10 @@
 namespace hopland {
 
 namespace {
-constexpr Color kInk{43, 29, 46};       // the outline plum: labels on the cream card
+constexpr Color kInk{43, 29, 46};  // the outline plum: labels on the cream card
 constexpr Color kSoftInk{117, 108, 134};
-constexpr Color kBarOn{255, 154, 46};   // orange
-constexpr Color kBarOff{238, 217, 180}; // the card's shadow tone
+constexpr Color kBarOn{255, 154, 46};    // orange
+constexpr Color kBarOff{238, 217, 180};  // the card's shadow tone
 constexpr Color kBoard{43, 29, 46};
 constexpr int kBarSegments = 10;
 constexpr double kBarLeft = 500, kBarRight = 720, kBarHeight = 26;
@@ -24,7 +24,9 @@ constexpr const char* kOptionLabels[SettingsPanel::kOptionCount + 1] = {
     "MUSIC", "EFFECTS", "TOUCH SIZE", "TOUCH OPACITY", "REDUCE FLASHING"};
 constexpr const char* kPageTitles[SettingsPanel::kPages] = {"SETTINGS", "CONTROLS", ""};
 
-std::string percent(double v) { return std::to_string(static_cast<int>(std::lround(v * 100))) + "%"; }
+std::string percent(double v) {
+  return std::to_string(static_cast<int>(std::lround(v * 100))) + "%";
+}
 
 template <class T>
 T& make(Room& room, const char* type, double x, double y, double page) {
@@ -44,19 +46,20 @@ void SettingsPanel::fields(FieldVisitor& v) { v.field("page", page); }
 
 void SettingsPanel::make_buttons() {
   Room& r = room();
-  for (int p = 0; p < kPages; ++p) make<SettingsTab>(r, "SettingsTab", kTabX[p], kTabY, -1).shows = p;
+  for (int p = 0; p < kPages; ++p)
+    make<SettingsTab>(r, "SettingsTab", kTabX[p], kTabY, -1).shows = p;
   for (int o = 0; o < kOptionCount; ++o)
     for (int dir : {-1, 1}) {
-      auto& step = make<SettingsStep>(r, "SettingsStep", dir < 0 ? kMinusX : kPlusX,
-                                      kOptionRowY[o], kOptions);
+      auto& step = make<SettingsStep>(r, "SettingsStep", dir < 0 ? kMinusX : kPlusX, kOptionRowY[o],
+                                      kOptions);
       step.option = o;
       step.steps = dir;
     }
   make<FlashingToggle>(r, "FlashingToggle", kValueX, kOptionRowY[kOptionCount], kOptions);
   for (int a = 0; a < kPlayActionCount; ++a)
     for (int pad = 0; pad < 2; ++pad) {
-      auto& cell = make<BindingCell>(r, "BindingCell", pad ? kPadCellX : kKeyCellX,
-                                     kBindingRowY[a], kControls);
+      auto& cell = make<BindingCell>(r, "BindingCell", pad ? kPadCellX : kKeyCellX, kBindingRowY[a],
+                                     kControls);
       cell.action = a;
       cell.pad = pad;
     }
@@ -106,7 +109,8 @@ void SettingsPanel::step_option(int option, int steps) {
       settings_.music_volume = step_setting(settings_.music_volume, steps, S::kVolumeStep, 0, 1);
       break;
     case kEffects:
-      settings_.effects_volume = step_setting(settings_.effects_volume, steps, S::kVolumeStep, 0, 1);
+      settings_.effects_volume =
+          step_setting(settings_.effects_volume, steps, S::kVolumeStep, 0, 1);
       break;
     case kTouchSize:
       settings_.touch_size = step_setting(settings_.touch_size, steps, S::kTouchSizeStep,
@@ -201,8 +205,8 @@ void SettingsPanel::draw_controls(Canvas& canvas) const {
               kSoftInk);
   canvas.text("font_small", "PAD", kPadCellX, kHeaderY, HAlign::Center, VAlign::Middle, kSoftInk);
   for (int a = 0; a < kPlayActionCount; ++a)
-    canvas.text("font_main", action_label(kPlayActions[a]), kLabelX, kBindingRowY[a],
-                HAlign::Left, VAlign::Middle, kInk);
+    canvas.text("font_main", action_label(kPlayActions[a]), kLabelX, kBindingRowY[a], HAlign::Left,
+                VAlign::Middle, kInk);
 }
 
 }  // namespace hopland

@@ -26,7 +26,8 @@ void EmptyBlock::create() {
 
 void EmptyBlock::step() {
   if (breakbrick == 1) {
-    if (static_cast<int>(frame) == 0 && frame_speed == 0 && mute == 0) audio().play("sfx_hit", false);
+    if (static_cast<int>(frame) == 0 && frame_speed == 0 && mute == 0)
+      audio().play("sfx_hit", false);
     frame_speed = kBounceSpeed;
     // Without art there is no bounce to wait for.
     if (reached_frame(kBounceEndFrame) || frame_count() == 0) breakbrick = 0;

@@ -57,8 +57,10 @@ void HardBrick::react() {
 
 void PowerUpBrick::react() {
   audio().play("sfx_break", false);
-  if (player_is_big(room())) release(*this, "PowerupShoot", kShootDx, kShootDy);
-  else release(*this, "PowerUp", kItemDx, kItemDy);
+  if (player_is_big(room()))
+    release(*this, "PowerupShoot", kShootDx, kShootDy);
+  else
+    release(*this, "PowerUp", kItemDx, kItemDy);
   become_empty();
 }
 

@@ -15,7 +15,8 @@ void Coin::create() {
   frame_speed = kCoinSpin;
   // Neighbouring coins are a step apart in their spin, so a row of them
   // ripples instead of turning in lockstep.
-  if (const int n = frame_count(); n > 0) frame = ((static_cast<int>(std::floor(x / 64)) % n) + n) % n;
+  if (const int n = frame_count(); n > 0)
+    frame = ((static_cast<int>(std::floor(x / 64)) % n) + n) % n;
   ensure_box(*this, {10, 10, 54, 54});
   contact_kinds = bit(Kind::Player) | bit(Kind::Fireball);
 }

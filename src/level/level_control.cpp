@@ -1,10 +1,10 @@
 #include "level/level_control.hpp"
-#include "core/room_catalogue.hpp"
 
 #include <algorithm>
 
 #include "core/game_state.hpp"
 #include "core/level_numbers.hpp"
+#include "core/room_catalogue.hpp"
 #include "core/save_access.hpp"
 #include "core/save_keys.hpp"
 #include "level/pickup_effects.hpp"

@@ -50,9 +50,9 @@ class LevelControl final : public Instance, public PlayMode {
   [[nodiscard]] LevelFigures figures() const;
 
  private:
-  LevelHoldings at_start_;     // what the level held on its first frame
+  LevelHoldings at_start_;  // what the level held on its first frame
   bool counted_ = false;
-  double play_frames_ = 0;     // frames played, pauses left out
+  double play_frames_ = 0;  // frames played, pauses left out
   void restart_for_room();
   void read_best_score();
 };

@@ -24,8 +24,8 @@ constexpr double kRefWidth = 1280, kRefHeight = 720;
 constexpr Color kBand{43, 29, 46};
 constexpr double kBandAlpha = 0.42;
 constexpr double kBandHeight = 32;
-constexpr double kIcon = 26;     // the icons' size
-constexpr double kIconGap = 6;   // between an icon and its text
+constexpr double kIcon = 26;    // the icons' size
+constexpr double kIconGap = 6;  // between an icon and its text
 constexpr double kIconTop = 3;
 
 // Counters are whole numbers, shown without separators.
@@ -57,9 +57,11 @@ void LevelControl::draw(Canvas& canvas) {
     const SpriteId id = sprites().id(name);
     if (id == kNoSprite) return;
     const double k = kIcon / art_size;
-    canvas.sprite(id, 0, left + origin * k, v.y + kIconTop + origin * k, k, k, 0, kWhite, hud_alpha);
+    canvas.sprite(id, 0, left + origin * k, v.y + kIconTop + origin * k, k, k, 0, kWhite,
+                  hud_alpha);
   };
-  canvas.shadowed_text(kHudFont, t.score, v.x + v.w / 2, top, HAlign::Center, VAlign::Top, hud_alpha);
+  canvas.shadowed_text(kHudFont, t.score, v.x + v.w / 2, top, HAlign::Center, VAlign::Top,
+                       hud_alpha);
   const double corner = kPauseCorner * std::min({1.0, v.w / kRefWidth, v.h / kRefHeight});
   const double coins_right = v.x + v.w - std::max(kSide, corner);
   icon("coin", coins_right - kIcon, 64, 0);

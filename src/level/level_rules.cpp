@@ -36,8 +36,7 @@ const PlacedObject* placed_as(const RoomLayout& layout, const Instance& inst) {
 
 LevelFault fault_at(const RoomLayout& layout, const Instance& inst, const std::string& what) {
   if (const PlacedObject* o = placed_as(layout, inst)) return fault_of(*o, what);
-  return {0, "", inst.type_name(),
-          what + " (at " + units(inst.x) + ", " + units(inst.y) + ")"};
+  return {0, "", inst.type_name(), what + " (at " + units(inst.x) + ", " + units(inst.y) + ")"};
 }
 
 }  // namespace
@@ -47,7 +46,7 @@ const std::map<std::string, int>& flyer_air() {
   // below, and a pterosaur or a bat flies at its placed height only with air
   // below it; fireballs fly from the start and spikes hang under the
   // ceilings: they need no ground, only air.
-  static const std::map<std::string, int> air{{"Vulture", 48}, {"Pterosaur", 40}, {"Bat", 40},
+  static const std::map<std::string, int> air{{"Vulture", 48}, {"Pterosaur", 40},    {"Bat", 40},
                                               {"Bat2", 40},    {"AlienFireball", 0}, {"Spike", 0}};
   return air;
 }
@@ -84,7 +83,8 @@ std::vector<LevelFault> layout_faults(const RoomLayout& layout) {
   for (const PlacedObject& o : layout.objects) {
     const double below = lives_in_a_pool(o.type) ? kPoolDepth : 0;
     if (o.x < 0 || o.y < 0 || o.x > layout.width || o.y > layout.height + below)
-      faults.push_back(fault_of(o, "outside the room (" + units(layout.width) + " x " + units(layout.height) + ")"));
+      faults.push_back(fault_of(
+          o, "outside the room (" + units(layout.width) + " x " + units(layout.height) + ")"));
   }
   return faults;
 }
@@ -93,7 +93,8 @@ std::vector<LevelFault> start_faults(Room& room, const RoomLayout& layout) {
   std::vector<LevelFault> faults;
   for (Instance* e : room.all(Kind::Enemy)) {
     const std::string type = e->type_name();
-    if (room.overlaps(*e, Kind::Solid)) faults.push_back(fault_at(layout, *e, "starts inside the ground"));
+    if (room.overlaps(*e, Kind::Solid))
+      faults.push_back(fault_at(layout, *e, "starts inside the ground"));
     if (e->is(Kind::Piranha)) {
       if (!room.overlaps(*e, Kind::Block, 0, 1))
         faults.push_back(fault_at(layout, *e, "waits on no block in its pool"));
@@ -101,8 +102,8 @@ std::vector<LevelFault> start_faults(Room& room, const RoomLayout& layout) {
     }
     if (auto flyer = flyer_air().find(type); flyer != flyer_air().end()) {
       if (room.overlaps(*e, Kind::Solid, 0, flyer->second))
-        faults.push_back(fault_at(layout, *e, "flies too low: it needs " + units(flyer->second) +
-                                                  " units of air below"));
+        faults.push_back(fault_at(
+            layout, *e, "flies too low: it needs " + units(flyer->second) + " units of air below"));
       continue;
     }
     // A thrower never moves, so it has no ground test of its own.
@@ -115,7 +116,8 @@ std::vector<LevelFault> start_faults(Room& room, const RoomLayout& layout) {
   room.activate_all();
   for (Instance* p : room.everything()) {
     const std::string type = p->type_name();
-    if ((type == "ExtraLife" || type == "PowerUp") && !slides_within_room(room, *p, kPlacedSlideReach))
+    if ((type == "ExtraLife" || type == "PowerUp") &&
+        !slides_within_room(room, *p, kPlacedSlideReach))
       faults.push_back(fault_at(layout, *p, "slides into a pit before the player can catch it"));
     if (type == "PowerUpBrick") {
       Instance& candy = room.create("PowerUp", p->x, p->y - 64);

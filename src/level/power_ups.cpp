@@ -1,7 +1,5 @@
 #include "level/power_ups.hpp"
 
-#include "player/throw_looks.hpp"
-
 #include <array>
 #include <string>
 
@@ -13,6 +11,7 @@
 #include "platform/room.hpp"
 #include "player/player.hpp"
 #include "player/star_sound.hpp"
+#include "player/throw_looks.hpp"
 
 namespace hopland {
 

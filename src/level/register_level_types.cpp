@@ -1,7 +1,6 @@
 #include "level/register_level_types.hpp"
 
 #include "core/screen_fade.hpp"
-
 #include "level/bricks.hpp"
 #include "level/coin.hpp"
 #include "level/debris.hpp"

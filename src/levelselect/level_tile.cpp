@@ -1,10 +1,10 @@
 #include "levelselect/level_tile.hpp"
-#include "core/room_catalogue.hpp"
 
 #include <algorithm>
 #include <cmath>
 
 #include "core/level_numbers.hpp"
+#include "core/room_catalogue.hpp"
 #include "core/save_access.hpp"
 #include "core/save_keys.hpp"
 #include "frontend/menu_transition.hpp"
@@ -55,7 +55,8 @@ void LevelTile::set_up(double key_value) {
 
 int LevelTile::frame_for(double level, bool open) {
   const int state = open ? kUnlockedFrame : kLockedFrame;
-  const auto world = valid_level(level) ? world_of_level_number(static_cast<int>(level)) : std::nullopt;
+  const auto world =
+      valid_level(level) ? world_of_level_number(static_cast<int>(level)) : std::nullopt;
   return world ? 2 * *world + state : state;
 }
 
@@ -110,9 +111,7 @@ void LevelTile::draw(Canvas& canvas) {
               kNumberSize * s);
 }
 
-std::string LevelTile::fallback_label() const {
-  return unlocked == 1 ? "" : "LOCKED";
-}
+std::string LevelTile::fallback_label() const { return unlocked == 1 ? "" : "LOCKED"; }
 
 void LevelTile::fields(FieldVisitor& v) {
   AnimatedButton::fields(v);
@@ -125,9 +124,7 @@ void LevelTile::fields(FieldVisitor& v) {
 
 void TileStars::create() { frame_speed = 0; }
 
-void TileStars::step() {
-  frame = std::clamp(index - 1, 0.0, static_cast<double>(kStarFrames - 1));
-}
+void TileStars::step() { frame = std::clamp(index - 1, 0.0, static_cast<double>(kStarFrames - 1)); }
 
 void LevelExit::on_release() { start_menu_transition(*this, named_room::kMenu); }
 

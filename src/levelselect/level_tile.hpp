@@ -32,7 +32,7 @@ class LevelTile final : public CommonButton {
   std::string rm;     // the room the tile plays; "" for 36
   std::string nivel;  // the tile's star key
   double unlocked = 0;
-  double viewx = 0;   // the scroller's offset at the last press anywhere
+  double viewx = 0;  // the scroller's offset at the last press anywhere
 
   void countdown(int index) override;
   void draw(Canvas& canvas) override;

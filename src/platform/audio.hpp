@@ -26,7 +26,9 @@ class Audio {
   virtual void set_group_volume(SoundGroup group, double volume) {
     groups_[index(group)] = std::clamp(volume, 0.0, 1.0);
   }
-  [[nodiscard]] virtual double group_volume(SoundGroup group) const { return groups_[index(group)]; }
+  [[nodiscard]] virtual double group_volume(SoundGroup group) const {
+    return groups_[index(group)];
+  }
   // Playback speed of every voice of the sound, now and later (1 = as made).
   virtual void set_pitch(const std::string& sound, double pitch) = 0;
   // Advances time by one game frame (headless: ends one-shot voices).

@@ -140,7 +140,8 @@ void AudioMixer::play(const std::string& sound, bool loop) {
   }
   Voice& v = voices_[pick_voice(index)];
   Voice old = std::move(v);  // its stream is let go after the lock
-  v = Voice{true, index, sounds_[index].pcm.get(), std::move(stream), 0.0, loop, next_serial_++, -1};
+  v = Voice{true, index, sounds_[index].pcm.get(), std::move(stream),
+            0.0,  loop,  next_serial_++,           -1};
   lock.unlock();
 }
 
@@ -223,7 +224,8 @@ void AudioMixer::mix_voice(Voice& v, Frames& src, float* out, std::size_t count)
     // The frame after the last is the first again when looping, else silence.
     const std::size_t j = i + 1 < n ? i + 1 : (v.loop ? 0 : n);
     float l0 = 0, r0 = 0, l1 = 0, r1 = 0;
-    if (const std::int16_t* a = src.frame(i)) {  // read before the next frame may move a stream's window
+    if (const std::int16_t* a =
+            src.frame(i)) {  // read before the next frame may move a stream's window
       l0 = a[0];
       r0 = stereo ? a[1] : l0;
     }

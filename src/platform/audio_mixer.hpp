@@ -75,9 +75,9 @@ class AudioMixer final : public Audio {
   struct Voice {
     bool active = false;
     std::size_t sound = 0;
-    const AudioSample* pcm = nullptr;       // an effect's samples, or
-    std::unique_ptr<MusicStream> stream;    // a track's stream (kept until the voice is reused)
-    double position = 0;                    // in frames of the sound
+    const AudioSample* pcm = nullptr;     // an effect's samples, or
+    std::unique_ptr<MusicStream> stream;  // a track's stream (kept until the voice is reused)
+    double position = 0;                  // in frames of the sound
     bool loop = false;
     std::uint64_t serial = 0;  // start order, for stealing the oldest
     int fade_left = -1;        // frames left of a stop fade, -1 when not stopping

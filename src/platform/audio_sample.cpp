@@ -37,7 +37,9 @@ std::vector<std::uint8_t> read_audio_file(const std::filesystem::path& file) {
   return bytes;
 }
 
-AudioSample load_wav(const std::filesystem::path& file) { return parse_wav(read_audio_file(file), file); }
+AudioSample load_wav(const std::filesystem::path& file) {
+  return parse_wav(read_audio_file(file), file);
+}
 
 AudioSample parse_wav(const std::vector<std::uint8_t>& bytes, const std::filesystem::path& file) {
   if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 ||
@@ -52,7 +54,8 @@ AudioSample parse_wav(const std::vector<std::uint8_t>& bytes, const std::filesys
   while (at + 8 <= bytes.size()) {
     const std::uint8_t* chunk = bytes.data() + at;
     const std::size_t size = u32(chunk + 4);
-    if (size > bytes.size() - at - 8) fail(file, "chunk \"" + std::string(chunk, chunk + 4) + "\" runs past the end of the file");
+    if (size > bytes.size() - at - 8)
+      fail(file, "chunk \"" + std::string(chunk, chunk + 4) + "\" runs past the end of the file");
     if (std::memcmp(chunk, "fmt ", 4) == 0) {
       if (size < 16) fail(file, "the fmt chunk is too short");
       format = u16(chunk + 8);
@@ -69,8 +72,10 @@ AudioSample parse_wav(const std::vector<std::uint8_t>& bytes, const std::filesys
   }
   if (!have_fmt) fail(file, "has no fmt chunk");
   if (!data) fail(file, "has no data chunk");
-  if (channels != 1 && channels != 2) fail(file, std::to_string(channels) + " channels (1 or 2 are supported)");
-  if (rate < 1000 || rate > 192000) fail(file, "sample rate " + std::to_string(rate) + " is not usable");
+  if (channels != 1 && channels != 2)
+    fail(file, std::to_string(channels) + " channels (1 or 2 are supported)");
+  if (rate < 1000 || rate > 192000)
+    fail(file, "sample rate " + std::to_string(rate) + " is not usable");
   const bool pcm = format == 1 && (bits == 8 || bits == 16);
   const bool flt = format == 3 && bits == 32;
   if (!pcm && !flt)
@@ -81,7 +86,8 @@ AudioSample parse_wav(const std::vector<std::uint8_t>& bytes, const std::filesys
   s.rate = static_cast<int>(rate);
   s.channels = channels;
   const std::size_t width = static_cast<std::size_t>(bits / 8);
-  const std::size_t count = data_size / width / static_cast<std::size_t>(channels) * static_cast<std::size_t>(channels);
+  const std::size_t count =
+      data_size / width / static_cast<std::size_t>(channels) * static_cast<std::size_t>(channels);
   s.data.resize(count);
   for (std::size_t i = 0; i < count; ++i) {
     const std::uint8_t* p = data + i * width;

@@ -4,13 +4,12 @@
 
 namespace hopland {
 
-void Canvas::sprite(SpriteId sprite, double frame, double x, double y, double xscale,
-                    double yscale, double angle, Color tint, double alpha) {
+void Canvas::sprite(SpriteId sprite, double frame, double x, double y, double xscale, double yscale,
+                    double angle, Color tint, double alpha) {
   if (sprite == kNoSprite) return;
   // a frame index far beyond any sprite's frames (or NaN) must not overflow the cast
   const int index = floor_to_int(frame, -(1 << 30), 1 << 30);
-  out_->push_back(DrawSpriteCmd{sprite, index, x, y, xscale, yscale,
-                                angle, tint, alpha});
+  out_->push_back(DrawSpriteCmd{sprite, index, x, y, xscale, yscale, angle, tint, alpha});
 }
 
 void Canvas::rect(const Box& box, Color color, double alpha, bool outline) {
@@ -34,7 +33,9 @@ void Canvas::shader(bool on) { out_->emplace_back(std::in_place_type<ShaderCmd>,
 void Canvas::clip(const Box& box) { out_->push_back(ClipCmd{box}); }
 
 void Canvas::unclip() { out_->push_back(ClipCmd{}); }
-void Canvas::capture(int slot) { out_->emplace_back(std::in_place_type<CaptureCmd>, CaptureCmd{slot}); }
+void Canvas::capture(int slot) {
+  out_->emplace_back(std::in_place_type<CaptureCmd>, CaptureCmd{slot});
+}
 void Canvas::draw_capture(int slot, double x, double y, double xscale, double yscale,
                           double alpha) {
   out_->push_back(DrawCaptureCmd{slot, x, y, xscale, yscale, alpha});

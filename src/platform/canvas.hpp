@@ -69,8 +69,8 @@ class Canvas {
               double yscale = 1, double angle = 0, Color tint = kWhite, double alpha = 1);
   void rect(const Box& box, Color color, double alpha = 1, bool outline = false);
   void text(const std::string& font, const std::string& text, double x, double y,
-            HAlign h = HAlign::Left, VAlign v = VAlign::Top, Color color = kWhite,
-            double alpha = 1, double scale = 1);
+            HAlign h = HAlign::Left, VAlign v = VAlign::Top, Color color = kWhite, double alpha = 1,
+            double scale = 1);
   // White text over its dark grey copy two units down and to the right.
   void shadowed_text(const std::string& font, const std::string& text, double x, double y,
                      HAlign h = HAlign::Left, VAlign v = VAlign::Top, double alpha = 1,
@@ -90,10 +90,10 @@ class Canvas {
 // What one frame shows: the room seen through the view, then the screen layer.
 struct Frame {
   long number = 0;
-  bool drawn = true;          // false: drawing was skipped, the last picture stays
-  bool use_buffer = true;     // draw through the full-screen intermediate buffer
-  Box view;                   // the room area shown, in room units
-  int port_w = 0, port_h = 0; // the view's port: the size it is shown at on the display
+  bool drawn = true;           // false: drawing was skipped, the last picture stays
+  bool use_buffer = true;      // draw through the full-screen intermediate buffer
+  Box view;                    // the room area shown, in room units
+  int port_w = 0, port_h = 0;  // the view's port: the size it is shown at on the display
   Color background = kBlack;
   std::vector<DrawCmd> room;    // in room units
   std::vector<DrawCmd> screen;  // in screen-layer units (0..view width, 0..view height)

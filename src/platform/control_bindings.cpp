@@ -62,7 +62,7 @@ bool reserved_pad_button(int button) { return button == kPadGuide; }
 
 std::string pad_button_label(int button) {
   constexpr const char* kLabels[kPadButtons] = {
-      "A",  "B",  "X",          "Y",            "BACK",         "GUIDE",       "START",        "L-STICK",
+      "A",       "B",  "X",  "Y",        "BACK",       "GUIDE",      "START",       "L-STICK",
       "R-STICK", "LB", "RB", "D-PAD UP", "D-PAD DOWN", "D-PAD LEFT", "D-PAD RIGHT", "PADDLE"};
   if (button < 0 || button >= kPadButtons) return "?";
   return kLabels[button];

@@ -9,7 +9,9 @@ int ScriptedDialogs::ask_question(const std::string& text) {
   return id;
 }
 
-void ScriptedDialogs::show_message(const std::string& text) { calls_.push_back("ShowMessage " + text); }
+void ScriptedDialogs::show_message(const std::string& text) {
+  calls_.push_back("ShowMessage " + text);
+}
 void ScriptedDialogs::open_url(const std::string& url) { calls_.push_back("OpenUrl " + url); }
 bool ScriptedDialogs::request_review() {
   calls_.push_back("RequestReview");

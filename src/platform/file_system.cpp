@@ -241,7 +241,10 @@ bool PosixFileSystem::flush_directory(const std::filesystem::path& dir) {
 #if defined(__EMSCRIPTEN__)
   // In a browser the folder lives in the page's memory: what has just become
   // durable here is copied to the browser's lasting storage (IndexedDB).
-  if (ok) EM_ASM({ if (Module.hoplandKeepSaves) Module.hoplandKeepSaves(); });
+  if (ok)
+    EM_ASM({
+      if (Module.hoplandKeepSaves) Module.hoplandKeepSaves();
+    });
 #endif
   return ok;
 }

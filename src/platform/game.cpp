@@ -171,7 +171,8 @@ void Game::draw() {
   frame_.use_buffer = use_buffer_;
   if (!room_) return;
   room_->update_view();
-  if (drawing_enabled_) room_->draw(frame_);
+  if (drawing_enabled_)
+    room_->draw(frame_);
   else {
     frame_.view = room_->view.box();
     frame_.port_w = room_->view.port_w;

@@ -1,12 +1,12 @@
 #pragma once
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <typeindex>
-#include <map>
 #include <vector>
 
 #include "platform/audio.hpp"

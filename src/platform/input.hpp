@@ -13,7 +13,20 @@ namespace hopland {
 
 // The keys the game reads. Back is the platform's own back key (Android's);
 // F3 is the only one input scripts cannot name.
-enum class Key : std::uint8_t { Left, Right, Space, Z, P, Up, Down, Enter, Escape, F3, Back, Count };
+enum class Key : std::uint8_t {
+  Left,
+  Right,
+  Space,
+  Z,
+  P,
+  Up,
+  Down,
+  Enter,
+  Escape,
+  F3,
+  Back,
+  Count
+};
 inline constexpr int kKeyCount = static_cast<int>(Key::Count);
 std::optional<Key> key_from_name(std::string_view name);  // "left", "space", "z" ...
 const char* key_name(Key key);
@@ -34,9 +47,21 @@ inline constexpr int kPadButtons = 16;
 // Gamepad buttons in SDL GameController order, so button N of an input script
 // is the same button the window sees.
 enum PadButton : int {
-  kPadA = 0, kPadB = 1, kPadX = 2, kPadY = 3, kPadBack = 4, kPadGuide = 5, kPadStart = 6,
-  kPadLeftStick = 7, kPadRightStick = 8, kPadLeftShoulder = 9, kPadRightShoulder = 10,
-  kPadUp = 11, kPadDown = 12, kPadLeft = 13, kPadRight = 14,
+  kPadA = 0,
+  kPadB = 1,
+  kPadX = 2,
+  kPadY = 3,
+  kPadBack = 4,
+  kPadGuide = 5,
+  kPadStart = 6,
+  kPadLeftStick = 7,
+  kPadRightStick = 8,
+  kPadLeftShoulder = 9,
+  kPadRightShoulder = 10,
+  kPadUp = 11,
+  kPadDown = 12,
+  kPadLeft = 13,
+  kPadRight = 14,
 };
 
 struct Gamepad {

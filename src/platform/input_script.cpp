@@ -86,13 +86,17 @@ std::vector<ScriptEvent> parse_input_script(const std::string& text, const std::
       e.type = ScriptEvent::Type::Pointer;
       if (!parse_coordinate(w[2], e.x) || !parse_coordinate(w[3], e.y))
         fail("pointer position must be numbers within +-1000000");
-      if (w[4] == "down") e.down = true;
-      else if (w[4] == "up") e.up = true;
-      else if (w[4] != "move") fail("expected down, move or up, found '" + w[4] + "'");
+      if (w[4] == "down")
+        e.down = true;
+      else if (w[4] == "up")
+        e.up = true;
+      else if (w[4] != "move")
+        fail("expected down, move or up, found '" + w[4] + "'");
       if (w.size() == 6 && !parse_number(w[5], e.id)) fail("pointer id must be a whole number");
     } else if (what == "pad") {
       if (w.size() < 4) fail("expected: FRAME pad SLOT ...");
-      if (!parse_number(w[2], e.id) || e.id < 0 || e.id >= kPadSlots) fail("pad slot must be 0 to 3");
+      if (!parse_number(w[2], e.id) || e.id < 0 || e.id >= kPadSlots)
+        fail("pad slot must be 0 to 3");
       if (w[3] == "connect" || w[3] == "disconnect") {
         if (w.size() != 4) fail("expected: FRAME pad SLOT connect|disconnect");
         e.type = ScriptEvent::Type::PadConnect;
@@ -106,7 +110,8 @@ std::vector<ScriptEvent> parse_input_script(const std::string& text, const std::
       } else if (w[3] == "axis") {
         if (w.size() != 5) fail("expected: FRAME pad SLOT axis VALUE");
         e.type = ScriptEvent::Type::PadAxis;
-        if (!parse_number(w[4], e.x) || !(e.x >= -1 && e.x <= 1)) fail("axis value must be a number from -1 to 1");
+        if (!parse_number(w[4], e.x) || !(e.x >= -1 && e.x <= 1))
+          fail("axis value must be a number from -1 to 1");
       } else {
         fail("unknown pad event '" + w[3] + "'");
       }

@@ -13,11 +13,11 @@ struct ScriptEvent {
   enum class Type { Key, Pointer, PadConnect, PadButton, PadAxis, Answer, Ad, App };
   long frame = 0;
   Type type = Type::Key;
-  std::string name;    // key name, advertising event, or app event (background, foreground)
-  bool down = false;   // key, pad button: down; pad connect: connected; answer: yes
-  bool up = false;     // pointer: released
-  double x = 0, y = 0; // pointer position, or the axis value in x
-  int id = 0;          // pointer id, pad slot
+  std::string name;     // key name, advertising event, or app event (background, foreground)
+  bool down = false;    // key, pad button: down; pad connect: connected; answer: yes
+  bool up = false;      // pointer: released
+  double x = 0, y = 0;  // pointer position, or the axis value in x
+  int id = 0;           // pointer id, pad slot
   int button = 0;
   int line = 0;
 };

@@ -1,10 +1,9 @@
 #include "platform/input_script_writer.hpp"
 
-#include "platform/input_script.hpp"
-
 #include <algorithm>
 #include <cmath>
 
+#include "platform/input_script.hpp"
 #include "platform/number_text.hpp"
 
 namespace hopland {

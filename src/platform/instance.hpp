@@ -68,7 +68,7 @@ class Instance {
   virtual void contact(Instance& other) {}
   virtual void end_step() {}
   virtual void animation_end() {}
-  virtual void draw(Canvas& canvas);        // in the room; by default the sprite
+  virtual void draw(Canvas& canvas);           // in the room; by default the sprite
   virtual void draw_screen(Canvas& canvas) {}  // on the screen layer
   virtual void room_end() {}
   virtual void notify(std::string_view what) {}
@@ -124,7 +124,7 @@ class Instance {
   [[nodiscard]] bool reached_frame(int n) const { return frame > n - kWholeFrame; }
   void set_sprite(const std::string& name);  // keeps the frame index
   void set_countdown(int index, int frames) { countdowns.at(index) = frames; }
-  void remove();  // deferred: the instance is gone from the next query on
+  void remove();                            // deferred: the instance is gone from the next query on
   void notify_room(std::string_view what);  // sends to every instance
 
   // --- the world around ---

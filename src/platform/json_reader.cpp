@@ -26,15 +26,22 @@ std::string range_text(long long min, long long max) {
 
 const char* type_word(const json& v) {
   switch (v.type()) {
-    case json::value_t::null: return "null";
-    case json::value_t::object: return "an object";
-    case json::value_t::array: return "a list";
-    case json::value_t::string: return "a text";
-    case json::value_t::boolean: return "true or false";
+    case json::value_t::null:
+      return "null";
+    case json::value_t::object:
+      return "an object";
+    case json::value_t::array:
+      return "a list";
+    case json::value_t::string:
+      return "a text";
+    case json::value_t::boolean:
+      return "true or false";
     case json::value_t::number_integer:
     case json::value_t::number_unsigned:
-    case json::value_t::number_float: return "a number";
-    default: return "something else";
+    case json::value_t::number_float:
+      return "a number";
+    default:
+      return "something else";
   }
 }
 
@@ -66,8 +73,9 @@ json read_json_file(const std::filesystem::path& file, std::size_t max_bytes) {
   const auto size = std::filesystem::file_size(file, ec);
   if (ec) throw JsonError(name, "", "cannot be read");
   if (size > max_bytes)
-    throw JsonError(name, "", "is " + std::to_string(size) + " bytes, more than the " +
-                                  std::to_string(max_bytes) + " a data file may have");
+    throw JsonError(name, "",
+                    "is " + std::to_string(size) + " bytes, more than the " +
+                        std::to_string(max_bytes) + " a data file may have");
   std::ifstream in(file, std::ios::binary);
   if (!in) throw JsonError(name, "", "cannot be read");
   std::string text(static_cast<std::size_t>(size), '\0');
@@ -83,7 +91,9 @@ JsonValue::JsonValue(const json& value, std::string file, std::string place)
 JsonValue::JsonValue(const json& value, std::string file, std::string place, bool named)
     : value_(&value), file_(std::move(file)), place_(std::move(place)), named_(named) {}
 
-JsonValue JsonValue::named(std::string place) const { return {*value_, file_, std::move(place), true}; }
+JsonValue JsonValue::named(std::string place) const {
+  return {*value_, file_, std::move(place), true};
+}
 
 void JsonValue::fail(const std::string& fault) const { throw JsonError(file_, place_, fault); }
 
@@ -180,7 +190,8 @@ long long JsonValue::as_integer(long long min, long long max) const {
 }
 
 bool JsonValue::as_flag() const {
-  if (!value_->is_boolean()) fail(std::string("expected true or false, found ") + type_word(*value_));
+  if (!value_->is_boolean())
+    fail(std::string("expected true or false, found ") + type_word(*value_));
   return value_->get<bool>();
 }
 

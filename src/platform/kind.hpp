@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
-#include <string_view>
 #include <optional>
+#include <string_view>
 
 namespace hopland {
 
@@ -57,13 +57,20 @@ constexpr Kind parent_of(Kind k) {
     case Kind::OneWay:
     case Kind::Block:
     case Kind::MovingPlatformH:
-    case Kind::MovingPlatformV: return Kind::Solid;
-    case Kind::EmptyBlock: return Kind::Block;
-    case Kind::Piranha: return Kind::Enemy;
-    case Kind::Coin: return Kind::Pickup;
-    case Kind::LevelTile: return Kind::Button;
-    case Kind::Transition: return Kind::Screen;
-    default: return k;
+    case Kind::MovingPlatformV:
+      return Kind::Solid;
+    case Kind::EmptyBlock:
+      return Kind::Block;
+    case Kind::Piranha:
+      return Kind::Enemy;
+    case Kind::Coin:
+      return Kind::Pickup;
+    case Kind::LevelTile:
+      return Kind::Button;
+    case Kind::Transition:
+      return Kind::Screen;
+    default:
+      return k;
   }
 }
 

@@ -19,15 +19,20 @@ class PropertyApplier final : public FieldVisitor {
   void field(std::string_view n, double& v) override {
     if (n != name_) return;
     found = true;
-    if (auto* d = std::get_if<double>(&value_)) v = *d;
-    else if (auto* b = std::get_if<bool>(&value_)) v = *b ? 1 : 0;
-    else type_error = true;
+    if (auto* d = std::get_if<double>(&value_))
+      v = *d;
+    else if (auto* b = std::get_if<bool>(&value_))
+      v = *b ? 1 : 0;
+    else
+      type_error = true;
   }
   void field(std::string_view n, std::string& v) override {
     if (n != name_) return;
     found = true;
-    if (auto* s = std::get_if<std::string>(&value_)) v = *s;
-    else type_error = true;
+    if (auto* s = std::get_if<std::string>(&value_))
+      v = *s;
+    else
+      type_error = true;
   }
 
  private:
@@ -41,8 +46,8 @@ std::optional<double> number(const PropertyValue& v) {
   return std::nullopt;
 }
 
-const char* const kBuiltins[] = {"depth", "visible", "xscale", "yscale", "angle",
-                                 "alpha", "frame", "frame_speed", "sprite"};
+const char* const kBuiltins[] = {"depth", "visible", "xscale",      "yscale", "angle",
+                                 "alpha", "frame",   "frame_speed", "sprite"};
 
 bool is_builtin(const std::string& name) {
   for (const char* b : kBuiltins)
@@ -52,9 +57,11 @@ bool is_builtin(const std::string& name) {
 
 }  // namespace
 
-void validate_layout(const RoomLayout& layout, const TypeRegistry& types, const SpriteBank& sprites) {
+void validate_layout(const RoomLayout& layout, const TypeRegistry& types,
+                     const SpriteBank& sprites) {
   if (!layout.view.follow.empty() && !types.find(layout.view.follow))
-    throw LayoutError(layout.file + ": the view follows unknown object type '" + layout.view.follow + "'");
+    throw LayoutError(layout.file + ": the view follows unknown object type '" +
+                      layout.view.follow + "'");
   for (const PlacedObject& obj : layout.objects) {
     const std::string where = layout.file + ": object " + std::to_string(obj.layout_id);
     auto type = types.find(obj.type);
@@ -63,14 +70,17 @@ void validate_layout(const RoomLayout& layout, const TypeRegistry& types, const 
     for (const auto& [name, value] : obj.properties) {
       if (name == "sprite") {
         auto* art = std::get_if<std::string>(&value);
-        if (!art) throw LayoutError(where + " (" + obj.type + "): property 'sprite' must be a string");
+        if (!art)
+          throw LayoutError(where + " (" + obj.type + "): property 'sprite' must be a string");
         if (!sprites.find(*art))
-          throw LayoutError(where + " (" + obj.type + "): property 'sprite' names unknown art '" + *art + "'");
+          throw LayoutError(where + " (" + obj.type + "): property 'sprite' names unknown art '" +
+                            *art + "'");
         continue;
       }
       if (is_builtin(name)) {
         if (!number(value))
-          throw LayoutError(where + " (" + obj.type + "): property '" + name + "' must be a number");
+          throw LayoutError(where + " (" + obj.type + "): property '" + name +
+                            "' must be a number");
         continue;
       }
       PropertyApplier applier(name, value);
@@ -89,7 +99,8 @@ void apply_properties(Instance& inst, const PlacedObject& obj, const std::string
     return file + ": object " + std::to_string(obj.layout_id) + " (" + obj.type + ")";
   };
   using Setter = std::function<void(double)>;
-  const std::map<std::string, Setter> builtins = {  // keep in step with kBuiltins
+  const std::map<std::string, Setter> builtins = {
+      // keep in step with kBuiltins
       {"depth", [&](double v) { inst.depth = v; }},
       {"visible", [&](double v) { inst.visible = v != 0; }},
       {"xscale", [&](double v) { inst.xscale = v; }},

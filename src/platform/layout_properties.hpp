@@ -19,6 +19,7 @@ struct RoomLayout;
 // exists, every property names a built-in value or a field of that type, the
 // art a "sprite" property names exists, and the view follows a known type.
 // Throws LayoutError at the first fault.
-void validate_layout(const RoomLayout& layout, const TypeRegistry& types, const SpriteBank& sprites);
+void validate_layout(const RoomLayout& layout, const TypeRegistry& types,
+                     const SpriteBank& sprites);
 
 }  // namespace hopland

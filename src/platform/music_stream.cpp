@@ -12,12 +12,14 @@ MusicStream::MusicStream(std::unique_ptr<OggStream> stream)
       channels_(stream_->info().channels),
       window_(kWindowFrames * static_cast<std::size_t>(channels_)) {
   if (fill_to(0))
-    for (int c = 0; c < channels_; ++c) first_[static_cast<std::size_t>(c)] = window_[static_cast<std::size_t>(c)];
+    for (int c = 0; c < channels_; ++c)
+      first_[static_cast<std::size_t>(c)] = window_[static_cast<std::size_t>(c)];
 }
 
 const std::int16_t* MusicStream::frame(std::size_t k) {
   if (failed_ || k >= frames_) return nullptr;
-  if (k >= base_ && k < base_ + count_) return window_.data() + (k - base_) * static_cast<std::size_t>(channels_);
+  if (k >= base_ && k < base_ + count_)
+    return window_.data() + (k - base_) * static_cast<std::size_t>(channels_);
   if (k == 0) return first_.data();
   if (!fill_to(k)) return nullptr;
   return window_.data() + (k - base_) * static_cast<std::size_t>(channels_);
@@ -37,7 +39,8 @@ bool MusicStream::fill_to(std::size_t k) {
     while (k >= base_ + count_) {
       std::size_t kept = 0;
       if (count_ > 0) {
-        std::copy_n(window_.begin() + static_cast<std::ptrdiff_t>((count_ - 1) * ch), ch, window_.begin());
+        std::copy_n(window_.begin() + static_cast<std::ptrdiff_t>((count_ - 1) * ch), ch,
+                    window_.begin());
         base_ += count_ - 1;
         kept = 1;
       }

@@ -1,10 +1,10 @@
 #include "platform/number_text.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <algorithm>
 #include <version>
 
 namespace hopland {
@@ -61,14 +61,16 @@ Decimal shortest(double value) {
       return d;
     }
     for (int step : {-1, 1}) {
-      if (auto other = step_last_digit(d.digits, step); other && reads_back(*other, d.exponent, value)) {
+      if (auto other = step_last_digit(d.digits, step);
+          other && reads_back(*other, d.exponent, value)) {
         d.digits = *other;
         while (d.digits.size() > 1 && d.digits.back() == '0') d.digits.pop_back();
         return d;
       }
     }
   }
-  std::snprintf(buffer, sizeof buffer, "%.16e", value);  // never reached: 17 digits always read back
+  std::snprintf(buffer, sizeof buffer, "%.16e",
+                value);  // never reached: 17 digits always read back
   return Decimal{std::string(1, buffer[0]), 0};
 }
 
@@ -90,7 +92,8 @@ std::string plain_form(const Decimal& d, double value) {
     std::snprintf(buffer, sizeof buffer, "%.0f", value);
     return buffer;
   }
-  if (d.exponent >= 0) return d.digits.substr(0, d.exponent + 1) + "." + d.digits.substr(d.exponent + 1);
+  if (d.exponent >= 0)
+    return d.digits.substr(0, d.exponent + 1) + "." + d.digits.substr(d.exponent + 1);
   return "0." + std::string(static_cast<std::size_t>(-d.exponent - 1), '0') + d.digits;
 }
 
@@ -117,7 +120,8 @@ bool starts_with_word(const char* p, const char* last, const char* word) {
 
 std::to_chars_result to_chars(char* first, char* last, double value) {
   const std::string text = text_of(value);
-  if (static_cast<std::size_t>(last - first) < text.size()) return {last, std::errc::value_too_large};
+  if (static_cast<std::size_t>(last - first) < text.size())
+    return {last, std::errc::value_too_large};
   std::copy(text.begin(), text.end(), first);
   return {first + text.size(), std::errc()};
 }
@@ -138,7 +142,8 @@ std::from_chars_result from_chars(const char* first, const char* last, double& v
     p += 3;
     if (p != last && *p == '(') {
       const char* q = p + 1;
-      while (q != last && (is_digit(*q) || ((*q | 0x20) >= 'a' && (*q | 0x20) <= 'z') || *q == '_')) ++q;
+      while (q != last && (is_digit(*q) || ((*q | 0x20) >= 'a' && (*q | 0x20) <= 'z') || *q == '_'))
+        ++q;
       if (q != last && *q == ')') p = q + 1;
     }
     value = negative ? -std::nan("") : std::nan("");

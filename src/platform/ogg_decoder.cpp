@@ -35,9 +35,12 @@ int seek_cb(void* source, ogg_int64_t offset, int whence) {
   auto& m = *static_cast<Memory*>(source);
   const auto size = static_cast<ogg_int64_t>(m.bytes->size());
   ogg_int64_t base = 0;
-  if (whence == SEEK_CUR) base = static_cast<ogg_int64_t>(m.at);
-  else if (whence == SEEK_END) base = size;
-  else if (whence != SEEK_SET) return -1;
+  if (whence == SEEK_CUR)
+    base = static_cast<ogg_int64_t>(m.at);
+  else if (whence == SEEK_END)
+    base = size;
+  else if (whence != SEEK_SET)
+    return -1;
   if (offset > size || offset < -size) return -1;
   const ogg_int64_t to = base + offset;
   if (to < 0 || to > size) return -1;
@@ -69,7 +72,8 @@ OggStream::OggStream(std::vector<std::uint8_t> bytes, std::filesystem::path file
   state_->memory = Memory{&state_->bytes};
   const ov_callbacks callbacks{read_cb, seek_cb, nullptr, tell_cb};
   const int error = ov_open_callbacks(&state_->memory, &state_->vf, nullptr, 0, callbacks);
-  if (error < 0) fail("not a readable Ogg Vorbis stream (decoder error " + std::to_string(error) + ")");
+  if (error < 0)
+    fail("not a readable Ogg Vorbis stream (decoder error " + std::to_string(error) + ")");
   state_->open = true;  // a failed open clears itself
   const vorbis_info* vi = ov_info(&state_->vf, -1);
   if (!vi) fail("not a readable Ogg Vorbis stream (no stream information)");
@@ -77,16 +81,20 @@ OggStream::OggStream(std::vector<std::uint8_t> bytes, std::filesystem::path file
   info_.channels = vi->channels;
   if (info_.channels != 1 && info_.channels != 2)
     fail(std::to_string(info_.channels) + " channels (1 or 2 are supported)");
-  if (info_.rate < 1000 || info_.rate > 192000) fail("sample rate " + std::to_string(vi->rate) + " is not usable");
+  if (info_.rate < 1000 || info_.rate > 192000)
+    fail("sample rate " + std::to_string(vi->rate) + " is not usable");
   const ogg_int64_t total = ov_pcm_total(&state_->vf, -1);
   if (total == OV_EINVAL || total <= 0) fail("holds no samples");
-  if (total > kMaxFrames) fail("claims " + std::to_string(total) + " samples, more than a track may have");
+  if (total > kMaxFrames)
+    fail("claims " + std::to_string(total) + " samples, more than a track may have");
   info_.frames = static_cast<std::size_t>(total);
 }
 
 OggStream::~OggStream() = default;
 
-void OggStream::fail(const std::string& what) const { throw AudioLoadError(file_.string() + ": " + what); }
+void OggStream::fail(const std::string& what) const {
+  throw AudioLoadError(file_.string() + ": " + what);
+}
 
 std::size_t OggStream::read(std::int16_t* out, std::size_t frames) {
   const auto ch = static_cast<std::size_t>(info_.channels);
@@ -95,11 +103,14 @@ std::size_t OggStream::read(std::int16_t* out, std::size_t frames) {
   std::size_t got = 0;  // samples, over all channels
   while (got < frames * ch) {
     int link = 0;
-    const long room = static_cast<long>(std::min<std::size_t>(frames * ch - got, 4096) * sizeof(std::int16_t));
+    const long room =
+        static_cast<long>(std::min<std::size_t>(frames * ch - got, 4096) * sizeof(std::int16_t));
     const long n = ov_read(&state_->vf, reinterpret_cast<char*>(out + got), static_cast<int>(room),
                            /*bigendianp*/ 0, /*word*/ 2, /*sgned*/ 1, &link);
     if (n == 0) break;
-    if (n < 0) fail("the stream is damaged after " + std::to_string(state_->decoded + got / ch) + " samples");
+    if (n < 0)
+      fail("the stream is damaged after " + std::to_string(state_->decoded + got / ch) +
+           " samples");
     // a chained stream may change its shape from one link to the next
     const vorbis_info* vi = ov_info(&state_->vf, link);
     if (!vi || vi->channels != info_.channels || vi->rate != info_.rate)
@@ -128,8 +139,8 @@ AudioSample decode_ogg(const std::vector<std::uint8_t>& bytes, const std::filesy
   s.data.resize(info.frames * static_cast<std::size_t>(info.channels));
   const std::size_t got = stream.read(s.data.data(), info.frames);
   if (got < info.frames)
-    throw AudioLoadError(file.string() + ": the stream breaks off after " + std::to_string(got) + " of " +
-                         std::to_string(info.frames) + " samples");
+    throw AudioLoadError(file.string() + ": the stream breaks off after " + std::to_string(got) +
+                         " of " + std::to_string(info.frames) + " samples");
   return s;
 }
 

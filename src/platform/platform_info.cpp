@@ -11,9 +11,12 @@ std::optional<OsKind> os_from_name(std::string_view name) {
 
 const char* os_name(OsKind os) {
   switch (os) {
-    case OsKind::IOS: return "ios";
-    case OsKind::Android: return "android";
-    case OsKind::Other: break;
+    case OsKind::IOS:
+      return "ios";
+    case OsKind::Android:
+      return "android";
+    case OsKind::Other:
+      break;
   }
   return "other";
 }

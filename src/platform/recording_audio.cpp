@@ -10,9 +10,9 @@ namespace hopland {
 RecordingAudio::RecordingAudio(std::map<std::string, int> duration_frames, int default_frames)
     : durations_(std::move(duration_frames)), default_frames_(std::max(default_frames, 1)) {}
 
-std::map<std::string, int> RecordingAudio::durations_from_files(const std::filesystem::path& data_dir,
-                                                                double frames_per_second,
-                                                                std::vector<std::string>* faults) {
+std::map<std::string, int> RecordingAudio::durations_from_files(
+    const std::filesystem::path& data_dir, double frames_per_second,
+    std::vector<std::string>* faults) {
   std::map<std::string, int> frames;
   for (const auto& [name, seconds] : read_sound_lengths(data_dir, faults))
     frames[name] = std::max(1, static_cast<int>(std::ceil(seconds * frames_per_second)));
@@ -22,11 +22,13 @@ std::map<std::string, int> RecordingAudio::durations_from_files(const std::files
 void RecordingAudio::play(const std::string& sound, bool loop) {
   started_.push_back({sound, loop, frame_});
   auto it = durations_.find(sound);
-  voices_.push_back({sound, loop, static_cast<double>(it != durations_.end() ? it->second : default_frames_)});
+  voices_.push_back(
+      {sound, loop, static_cast<double>(it != durations_.end() ? it->second : default_frames_)});
 }
 
 bool RecordingAudio::is_playing(const std::string& sound) const {
-  return std::any_of(voices_.begin(), voices_.end(), [&](const Voice& v) { return v.name == sound; });
+  return std::any_of(voices_.begin(), voices_.end(),
+                     [&](const Voice& v) { return v.name == sound; });
 }
 
 void RecordingAudio::stop(const std::string& sound) {

@@ -30,9 +30,9 @@ class RecordingAudio final : public Audio {
                           int default_frames = kDefaultFrames);
   // The lengths of the built sound and music files, at the given frame rate.
   // A file that cannot be read is left out, its fault added to `faults`.
-  static std::map<std::string, int> durations_from_files(const std::filesystem::path& data_dir,
-                                                         double frames_per_second,
-                                                         std::vector<std::string>* faults = nullptr);
+  static std::map<std::string, int> durations_from_files(
+      const std::filesystem::path& data_dir, double frames_per_second,
+      std::vector<std::string>* faults = nullptr);
 
   void play(const std::string& sound, bool loop) override;
   [[nodiscard]] bool is_playing(const std::string& sound) const override;

@@ -14,7 +14,8 @@ double View::laid_out_left(double room_width) const {
   // the room, the narrower view's clamp never binds where the wider one's
   // does not.
   const double followed = x + w * follow_at_x;
-  return std::clamp(followed - laid_out_w * follow_at_x, 0.0, std::max(0.0, room_width - laid_out_w));
+  return std::clamp(followed - laid_out_w * follow_at_x, 0.0,
+                    std::max(0.0, room_width - laid_out_w));
 }
 
 Room::Room(Game& game, const RoomLayout& layout)
@@ -36,7 +37,9 @@ Room::Room(Game& game, const RoomLayout& layout)
   view.port_h = layout.view.port_h;
   if (!layout.view.follow.empty()) {
     auto t = game.types().find(layout.view.follow);
-    if (!t) throw LayoutError(file_ + ": the view follows unknown object type '" + layout.view.follow + "'");
+    if (!t)
+      throw LayoutError(file_ + ": the view follows unknown object type '" + layout.view.follow +
+                        "'");
     view.follow = *t;
   }
   grid_.reset(width, height);
@@ -48,8 +51,8 @@ void Room::place_objects(const RoomLayout& layout) {
   for (const PlacedObject& obj : layout.objects) {
     auto type = game_->types().find(obj.type);
     if (!type)
-      throw LayoutError(file_ + ": object " + std::to_string(obj.layout_id) + " has unknown type '" +
-                        obj.type + "'");
+      throw LayoutError(file_ + ": object " + std::to_string(obj.layout_id) +
+                        " has unknown type '" + obj.type + "'");
     Instance& inst = create(*type, obj.x, obj.y);
     const TypeInfo& info = game_->types().get(*type);
     if (!info.depth) inst.depth = obj.depth;

@@ -155,8 +155,9 @@ void draw_tiles(const TileLayer& layer, const std::vector<SpriteId>& sprites, co
   const int r1 = floor_to_int(view.bottom / layer.tile_h, -1, layer.rows - 1);
   for (int r = r0; r <= r1; ++r)
     for (int c = c0; c <= c1; ++c) {
-      const std::size_t cell = static_cast<std::size_t>(r) * static_cast<std::size_t>(layer.columns) +
-                               static_cast<std::size_t>(c);
+      const std::size_t cell =
+          static_cast<std::size_t>(r) * static_cast<std::size_t>(layer.columns) +
+          static_cast<std::size_t>(c);
       const int s = layer.sprite_of_cell[cell];
       if (s < 0) continue;
       canvas.sprite(sprites[static_cast<std::size_t>(s)], layer.frame_of_cell[cell],

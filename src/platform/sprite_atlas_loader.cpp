@@ -27,9 +27,12 @@ std::vector<JsonValue> numbers(const JsonValue& owner, std::string_view key, std
   return items;
 }
 
-int pixels(const JsonValue& v, long long min) { return static_cast<int>(v.as_integer(min, kMaxPixels)); }
+int pixels(const JsonValue& v, long long min) {
+  return static_cast<int>(v.as_integer(min, kMaxPixels));
+}
 
-Sprite read_sprite(const JsonValue& item, const std::map<std::string, Page>& pages, int first_atlas) {
+Sprite read_sprite(const JsonValue& item, const std::map<std::string, Page>& pages,
+                   int first_atlas) {
   item.expect_object();
   Sprite sprite;
   sprite.name = item.text("name");
@@ -43,7 +46,8 @@ Sprite read_sprite(const JsonValue& item, const std::map<std::string, Page>& pag
   sprite.origin_x = origin[0].as_number(-kMaxArtUnits, kMaxArtUnits);
   sprite.origin_y = origin[1].as_number(-kMaxArtUnits, kMaxArtUnits);
   double b[4];
-  for (int i = 0; i < 4; ++i) b[i] = box[static_cast<std::size_t>(i)].as_number(-kMaxArtUnits, kMaxArtUnits);
+  for (int i = 0; i < 4; ++i)
+    b[i] = box[static_cast<std::size_t>(i)].as_number(-kMaxArtUnits, kMaxArtUnits);
   sprite.box = {b[0], b[1], b[2], b[3]};
   const std::vector<JsonValue> frames = s.list("frames");
   if (frames.empty()) s.fail("frames", "must be a non-empty list");
@@ -54,8 +58,8 @@ Sprite read_sprite(const JsonValue& item, const std::map<std::string, Page>& pag
     auto page = pages.find(page_name);
     if (page == pages.end()) f.fail("page", "'" + page_name + "' is not one of the sheet's pages");
     const auto r = numbers(f, "rect", 4);
-    SpriteFrame frame{first_atlas + page->second.index, pixels(r[0], 0), pixels(r[1], 0), pixels(r[2], 1),
-                      pixels(r[3], 1)};
+    SpriteFrame frame{first_atlas + page->second.index, pixels(r[0], 0), pixels(r[1], 0),
+                      pixels(r[2], 1), pixels(r[3], 1)};
     if (frame.x + frame.w > page->second.width || frame.y + frame.h > page->second.height)
       f.fail("rect", "lies outside its page");
     sprite.frames.push_back(frame);
@@ -77,7 +81,8 @@ std::vector<std::string> read_sheet(const JsonValue& sheet, const std::filesyste
 #if !defined(__EMSCRIPTEN__)
     // (A browser's page loads a world's pages after the game has started.)
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec)) p.fail("file", "page not found: " + file.string());
+    if (!std::filesystem::is_regular_file(file, ec))
+      p.fail("file", "page not found: " + file.string());
 #endif
     const Page page{static_cast<int>(page_files.size()), pixels(size[0], 1), pixels(size[1], 1)};
     if (!pages.emplace(name, page).second) p.fail("file", "page " + name + " is listed twice");
@@ -92,7 +97,8 @@ std::vector<std::string> read_sheet(const JsonValue& sheet, const std::filesyste
       Sprite sprite = read_sprite(item, pages, first_atlas);
       const JsonValue s = item.named("sprite " + sprite.name);
       if (bank.find(sprite.name)) s.fail("already loaded from another sheet");
-      if (std::any_of(sprites.begin(), sprites.end(), [&](const Sprite& o) { return o.name == sprite.name; }))
+      if (std::any_of(sprites.begin(), sprites.end(),
+                      [&](const Sprite& o) { return o.name == sprite.name; }))
         s.fail("listed twice");
       sprites.push_back(std::move(sprite));
     } catch (const JsonError& e) {
@@ -106,7 +112,8 @@ std::vector<std::string> read_sheet(const JsonValue& sheet, const std::filesyste
 
 }  // namespace
 
-std::vector<std::string> load_sprite_atlas(const std::filesystem::path& sheet_file, SpriteBank& bank) {
+std::vector<std::string> load_sprite_atlas(const std::filesystem::path& sheet_file,
+                                           SpriteBank& bank) {
   try {
     const json sheet = read_json_file(sheet_file);
     return read_sheet(JsonValue(sheet, sheet_file.string()), sheet_file, bank);
@@ -115,7 +122,8 @@ std::vector<std::string> load_sprite_atlas(const std::filesystem::path& sheet_fi
   }
 }
 
-std::vector<std::string> parse_sprite_atlas(const std::string& text, const std::filesystem::path& sheet_file,
+std::vector<std::string> parse_sprite_atlas(const std::string& text,
+                                            const std::filesystem::path& sheet_file,
                                             SpriteBank& bank) {
   try {
     const json sheet = parse_json(text, sheet_file.string());
@@ -125,13 +133,15 @@ std::vector<std::string> parse_sprite_atlas(const std::string& text, const std::
   }
 }
 
-std::vector<std::string> load_sprite_atlases(const std::filesystem::path& data_dir, SpriteBank& bank) {
+std::vector<std::string> load_sprite_atlases(const std::filesystem::path& data_dir,
+                                             SpriteBank& bank) {
   const auto dir = data_dir / "art";
   std::error_code ec;
   if (!std::filesystem::is_directory(dir, ec)) return {};
   std::vector<std::filesystem::path> files;
   for (const auto& entry : std::filesystem::directory_iterator(dir, ec))
-    if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
+    if (entry.is_regular_file() && entry.path().extension() == ".json")
+      files.push_back(entry.path());
   std::sort(files.begin(), files.end());
   std::vector<std::string> errors;
   for (const auto& f : files) {

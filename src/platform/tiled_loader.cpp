@@ -16,13 +16,13 @@ using nlohmann::json;
 // What a layout may hold. The longest level is about 13000 units wide; these
 // leave room for far bigger ones while keeping the room's grid and its
 // drawing small, and every number a cast can take.
-constexpr double kMaxRoomSize = 100000;     // room and view sizes, in units
-constexpr double kMaxPlace = 1000000;       // object positions and sizes
-constexpr double kMaxNumber = 1e9;          // any number property
-constexpr long long kMaxTileSize = 4096;    // tile width and height
-constexpr long long kMaxGrid = 1 << 20;     // columns or rows of a layer, tiles of a tileset
-constexpr long long kMaxGid = 0x0FFFFFFF;   // tile numbers without Tiled's flip flags
-constexpr double kMaxPort = 16384;          // the view's size on the screen, in pixels
+constexpr double kMaxRoomSize = 100000;    // room and view sizes, in units
+constexpr double kMaxPlace = 1000000;      // object positions and sizes
+constexpr double kMaxNumber = 1e9;         // any number property
+constexpr long long kMaxTileSize = 4096;   // tile width and height
+constexpr long long kMaxGrid = 1 << 20;    // columns or rows of a layer, tiles of a tileset
+constexpr long long kMaxGid = 0x0FFFFFFF;  // tile numbers without Tiled's flip flags
+constexpr double kMaxPort = 16384;         // the view's size on the screen, in pixels
 
 struct Tileset {
   int firstgid = 1;
@@ -33,7 +33,7 @@ struct Tileset {
   // object types, for Tiled's eyes, placed as tile objects.
   bool objects = false;
   std::map<int, std::string> object_type;  // tile id -> the object type it pictures
-  std::map<int, std::string> collision;  // tile id -> "solid" / "oneway"
+  std::map<int, std::string> collision;    // tile id -> "solid" / "oneway"
   std::map<int, double> collision_height;  // tile id -> box height from the tile's top
 };
 
@@ -53,10 +53,14 @@ Properties read_properties(const JsonValue& owner) {
   for (const JsonValue& p : owner.list("properties", /*optional*/ true)) {
     const std::string name = p.text("name");
     const JsonValue v = titled(p, owner.place(), "property '" + name + "'").at("value");
-    if (v.raw().is_boolean()) props[name] = v.as_flag();
-    else if (v.raw().is_number()) props[name] = v.as_number(-kMaxNumber, kMaxNumber);
-    else if (v.raw().is_string()) props[name] = v.as_text();
-    else v.fail("expected a number, true or false, or a text");
+    if (v.raw().is_boolean())
+      props[name] = v.as_flag();
+    else if (v.raw().is_number())
+      props[name] = v.as_number(-kMaxNumber, kMaxNumber);
+    else if (v.raw().is_string())
+      props[name] = v.as_text();
+    else
+      v.fail("expected a number, true or false, or a text");
   }
   return props;
 }
@@ -68,7 +72,8 @@ double number_prop(const Properties& props, const std::string& name, double fall
   auto* d = std::get_if<double>(&it->second);
   if (!d) owner.fail("room property '" + name + "' must be a number");
   if (*d < min || *d > max)
-    owner.fail("room property '" + name + "' must lie between " + plain(min) + " and " + plain(max));
+    owner.fail("room property '" + name + "' must lie between " + plain(min) + " and " +
+               plain(max));
   return *d;
 }
 
@@ -125,7 +130,8 @@ Tileset read_tileset(const JsonValue& ref, const std::filesystem::path& map_file
     auto it = tp.find("collision");
     if (it == tp.end()) continue;
     auto* s = std::get_if<std::string>(&it->second);
-    if (!s || (*s != "solid" && *s != "oneway")) t.fail("\"collision\" must be \"solid\" or \"oneway\"");
+    if (!s || (*s != "solid" && *s != "oneway"))
+      t.fail("\"collision\" must be \"solid\" or \"oneway\"");
     ts.collision[id] = *s;
     // a plank drawn in the top of its tile collides only there
     if (auto h = tp.find("collision_height"); h != tp.end()) {
@@ -136,7 +142,8 @@ Tileset read_tileset(const JsonValue& ref, const std::filesystem::path& map_file
   }
   ts.objects = ts.sprite.empty() && !ts.object_type.empty();
   if (ts.sprite.empty() && !ts.objects)
-    body.fail("the tileset has no \"sprite\" property naming its art, nor tiles naming object types");
+    body.fail(
+        "the tileset has no \"sprite\" property naming its art, nor tiles naming object types");
   return ts;
 }
 
@@ -161,7 +168,8 @@ void read_tile_layer(const JsonValue& layer, const std::vector<Tileset>& tileset
   const JsonValue data_v = layer.at("data");
   data_v.expect_array();
   const json& data = data_v.raw();
-  const std::size_t cells = static_cast<std::size_t>(tl.columns) * static_cast<std::size_t>(tl.rows);
+  const std::size_t cells =
+      static_cast<std::size_t>(tl.columns) * static_cast<std::size_t>(tl.rows);
   if (data.size() != cells)
     layer.fail("has " + std::to_string(data.size()) + " tiles for a " + std::to_string(tl.columns) +
                " x " + std::to_string(tl.rows) + " grid");
@@ -212,7 +220,8 @@ void read_tile_layer(const JsonValue& layer, const std::vector<Tileset>& tileset
       }
       const double h = box_height[r * cols + c];
       std::size_t end = c + 1;
-      while (end < cols && collision[r * cols + end] == kind && box_height[r * cols + end] == h) ++end;
+      while (end < cols && collision[r * cols + end] == kind && box_height[r * cols + end] == h)
+        ++end;
       PlacedObject box;
       box.type = kind == "solid" ? "Solid" : "OneWay";
       box.name = tl.name;
@@ -238,16 +247,18 @@ std::string tile_object_type(const JsonValue& o, const std::vector<Tileset>& til
   const Tileset* ts = holding(tilesets, gid);
   const std::string tile = "tile " + std::to_string(gid);
   if (!ts) o.fail("gid", tile + " belongs to no tileset");
-  if (!ts->objects) o.fail("gid", tile + " is terrain from " + ts->name + ", not a picture of an object type");
+  if (!ts->objects)
+    o.fail("gid", tile + " is terrain from " + ts->name + ", not a picture of an object type");
   const auto it = ts->object_type.find(gid - ts->firstgid);
-  if (it == ts->object_type.end()) o.fail("gid", tile + " of " + ts->name + " pictures no object type");
+  if (it == ts->object_type.end())
+    o.fail("gid", tile + " of " + ts->name + " pictures no object type");
   if (!own.empty() && own != it->second)
     o.fail("gid", "shows a " + it->second + " but the object's class is " + own);
   return it->second;
 }
 
-void read_object_layer(const JsonValue& layer, const std::vector<Tileset>& tilesets, RoomLayout& room,
-                       double depth) {
+void read_object_layer(const JsonValue& layer, const std::vector<Tileset>& tilesets,
+                       RoomLayout& room, double depth) {
   if (!layer.has("objects") || !layer.at("objects").is_array())
     layer.fail("an object layer without a list of objects");
   for (const JsonValue& item : layer.list("objects")) {
@@ -259,7 +270,9 @@ void read_object_layer(const JsonValue& layer, const std::vector<Tileset>& tiles
     if (obj.type.empty()) obj.type = o.text("type", "");
     const bool tile_object = o.has("gid");
     if (tile_object) obj.type = tile_object_type(o, tilesets, obj.type);
-    if (obj.type.empty()) layer.fail("object " + std::to_string(obj.layout_id) + " has no class naming its object type");
+    if (obj.type.empty())
+      layer.fail("object " + std::to_string(obj.layout_id) +
+                 " has no class naming its object type");
     obj.name = o.text("name", "");
     obj.x = o.number("x", -kMaxPlace, kMaxPlace);
     obj.y = o.number("y", -kMaxPlace, kMaxPlace);
@@ -286,7 +299,8 @@ Color read_color(const JsonValue& map) {
                static_cast<std::uint8_t>(v)};
 }
 
-RoomLayout read_room(const JsonValue& map, const std::filesystem::path& file, const std::string& room_name) {
+RoomLayout read_room(const JsonValue& map, const std::filesystem::path& file,
+                     const std::string& room_name) {
   if (!map.is_object()) map.fail("not a Tiled map");
   if (map.flag("infinite", false)) map.fail("infinite maps are not supported");
 
@@ -312,10 +326,10 @@ RoomLayout read_room(const JsonValue& map, const std::filesystem::path& file, co
   room.view.h = number_prop(p, "view_h", 360, 1, kMaxRoomSize, map);
   room.view.x = number_prop(p, "view_x", 0, -kMaxPlace, kMaxPlace, map);
   room.view.y = number_prop(p, "view_y", 0, -kMaxPlace, kMaxPlace, map);
-  room.view.port_w =
-      static_cast<int>(number_prop(p, "port_w", std::min(room.view.w * 2, kMaxPort), 1, kMaxPort, map));
-  room.view.port_h =
-      static_cast<int>(number_prop(p, "port_h", std::min(room.view.h * 2, kMaxPort), 1, kMaxPort, map));
+  room.view.port_w = static_cast<int>(
+      number_prop(p, "port_w", std::min(room.view.w * 2, kMaxPort), 1, kMaxPort, map));
+  room.view.port_h = static_cast<int>(
+      number_prop(p, "port_h", std::min(room.view.h * 2, kMaxPort), 1, kMaxPort, map));
   room.view.follow = string_prop(p, "view_follow", map);
   if (map.has("backgroundcolor")) room.background = read_color(map);
 
@@ -336,10 +350,14 @@ RoomLayout read_room(const JsonValue& map, const std::filesystem::path& file, co
     if (auto it = lp.find("depth"); it != lp.end())
       if (auto* d = std::get_if<double>(&it->second)) depth = *d;
     const std::string type = layer.text("type", "");
-    if (type == "tilelayer") read_tile_layer(layer, tilesets, room, depth, tile_w, tile_h);
-    else if (type == "objectgroup") read_object_layer(layer, tilesets, room, depth);
-    else if (type == "imagelayer" || type == "group") continue;
-    else layer.fail("unknown layer type '" + type + "'");
+    if (type == "tilelayer")
+      read_tile_layer(layer, tilesets, room, depth, tile_w, tile_h);
+    else if (type == "objectgroup")
+      read_object_layer(layer, tilesets, room, depth);
+    else if (type == "imagelayer" || type == "group")
+      continue;
+    else
+      layer.fail("unknown layer type '" + type + "'");
   }
   return room;
 }

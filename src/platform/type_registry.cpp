@@ -5,7 +5,8 @@
 namespace hopland {
 
 TypeId TypeRegistry::add(TypeInfo info) {
-  if (by_name_.count(info.name)) throw std::logic_error("object type registered twice: " + info.name);
+  if (by_name_.count(info.name))
+    throw std::logic_error("object type registered twice: " + info.name);
   for (const Requirement& r : requirements_) check(info, r);
   const TypeId id = size();
   by_name_.emplace(info.name, id);

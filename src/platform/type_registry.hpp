@@ -13,11 +13,11 @@
 namespace hopland {
 
 struct TypeInfo {
-  std::string name;                 // the object type's name, as layouts spell it
-  std::optional<Kind> kind;         // the kind it is (with every kind above)
-  std::optional<double> depth;      // drawing depth; the layout layer's when unset
-  std::string sprite;               // art it starts with
-  bool static_body = false;         // never moves: filed in the grid once
+  std::string name;             // the object type's name, as layouts spell it
+  std::optional<Kind> kind;     // the kind it is (with every kind above)
+  std::optional<double> depth;  // drawing depth; the layout layer's when unset
+  std::string sprite;           // art it starts with
+  bool static_body = false;     // never moves: filed in the grid once
   std::function<std::unique_ptr<Instance>()> make;
 };
 

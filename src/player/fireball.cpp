@@ -5,8 +5,8 @@
 #include "core/save_indices.hpp"
 #include "core/save_keys.hpp"
 #include "platform/audio.hpp"
-#include "platform/room.hpp"
 #include "platform/optional_types.hpp"
+#include "platform/room.hpp"
 #include "player/throw_looks.hpp"
 #include "roles/enemy.hpp"
 

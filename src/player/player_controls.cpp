@@ -16,10 +16,10 @@ PlayerControls read_player_controls(const Input& input) {
   const Gamepad& pad = input.pad(slot);
   const ControlBindings& b = input.bindings();
   const Button& jump = pad.buttons[b.pad_button(PlayAction::Jump)];
-  c.right = c.right || pad.buttons[b.pad_button(PlayAction::Right)].held ||
-            pad.axis_x >= kStickDeadZone;
-  c.left = c.left || pad.buttons[b.pad_button(PlayAction::Left)].held ||
-           pad.axis_x <= -kStickDeadZone;
+  c.right =
+      c.right || pad.buttons[b.pad_button(PlayAction::Right)].held || pad.axis_x >= kStickDeadZone;
+  c.left =
+      c.left || pad.buttons[b.pad_button(PlayAction::Left)].held || pad.axis_x <= -kStickDeadZone;
   c.jump = c.jump || jump.pressed;
   c.jump_end = c.jump_end || jump.released;
   c.shoot = c.shoot || pad.buttons[b.pad_button(PlayAction::Throw)].pressed;

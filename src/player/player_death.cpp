@@ -6,8 +6,8 @@
 #include "core/save_indices.hpp"
 #include "core/save_keys.hpp"
 #include "platform/audio.hpp"
-#include "platform/room.hpp"
 #include "platform/optional_types.hpp"
+#include "platform/room.hpp"
 #include "player/player.hpp"
 #include "player/star_sound.hpp"
 #include "roles/play_mode.hpp"
@@ -18,8 +18,7 @@ namespace hopland {
 namespace {
 // The outfit the save holds, for a body with no player to take it from.
 Outfit saved_outfit(const SaveStore::Opening& save) {
-  return {read_index(save, saved_index::player),
-          read_index(save, saved_index::hat),
+  return {read_index(save, saved_index::player), read_index(save, saved_index::hat),
           read_index(save, saved_index::suit)};
 }
 }  // namespace

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "core/game_state.hpp"
-#include "platform/room.hpp"
 #include "platform/optional_types.hpp"
+#include "platform/room.hpp"
 #include "player/player.hpp"
 #include "roles/strikable.hpp"
 

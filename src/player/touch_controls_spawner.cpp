@@ -2,8 +2,8 @@
 
 #include "core/save_access.hpp"
 #include "core/save_keys.hpp"
-#include "platform/room.hpp"
 #include "platform/optional_types.hpp"
+#include "platform/room.hpp"
 #include "player/touch_controls.hpp"
 
 namespace hopland {

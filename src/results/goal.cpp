@@ -1,7 +1,5 @@
 #include "results/goal.hpp"
 
-#include "services/services_config.hpp"
-
 #include <algorithm>
 
 #include "core/game_state.hpp"
@@ -17,6 +15,7 @@
 #include "services/game_service_posts.hpp"
 #include "services/game_services.hpp"
 #include "services/service_ids.hpp"
+#include "services/services_config.hpp"
 
 namespace hopland {
 
@@ -166,7 +165,8 @@ void Goal::end_classic_level(const PlayedLevel& level) {
     record_classic_run(save.store(), level);
   }
   const int w = *level.world;
-  start_transition(*this, level.world_end ? room_after_world(w) : level_room(level.room->index + 1));
+  start_transition(*this,
+                   level.world_end ? room_after_world(w) : level_room(level.room->index + 1));
 }
 
 // Written at the completion and again at the end of the countdown; the

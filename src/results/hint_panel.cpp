@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "core/easing.hpp"
-#include "platform/room.hpp"
 #include "platform/optional_types.hpp"
+#include "platform/room.hpp"
 #include "results/pause_dummy.hpp"
 
 namespace hopland {
@@ -43,7 +43,8 @@ constexpr double kGoOnAlpha = 0.8;
 // player in sight, so its letters are as large as they can be there.
 void HintPanel::create() {
   const View& v = room().view;
-  xscale = yscale = std::min({kLargest, v.w * kWidthShare / kPanelWidth, v.h * kHeightShare / kPanelHeight});
+  xscale = yscale =
+      std::min({kLargest, v.w * kWidthShare / kPanelWidth, v.h * kHeightShare / kPanelHeight});
   x = v.x + v.w / 2;
   y = v.y - v.h;
   target_ = v.y + (kTopMargin + kPanelHeight / 2) * yscale;

@@ -1,9 +1,9 @@
 #include "results/level_mode.hpp"
-#include "core/room_catalogue.hpp"
 
 #include <cmath>
 #include <cstdio>
 
+#include "core/room_catalogue.hpp"
 #include "core/transition.hpp"
 #include "platform/room.hpp"
 #include "roles/steered.hpp"

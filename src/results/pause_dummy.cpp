@@ -13,12 +13,12 @@ namespace hopland {
 namespace {
 // What keeps its picture: the play field's kinds and the short-lived
 // effects that are not of any kind.
-constexpr Kind kStillKinds[] = {Kind::Enemy, Kind::Solid, Kind::Coin, Kind::Goal, Kind::Spring,
-                                Kind::Hazard};
+constexpr Kind kStillKinds[] = {Kind::Enemy, Kind::Solid,  Kind::Coin,
+                                Kind::Goal,  Kind::Spring, Kind::Hazard};
 constexpr const char* kStillTypes[] = {
     "ShaderBegin", "ScrollingBackdrop", "ShaderEnd",  // the backdrop, through its shader
-    "EnemyDeath", "PowerUp", "PowerupShoot", "Star", "Tomb", "Torch", "CandyExplosion",
-    "HitSpark", "CoinPop", "DoubleJumpHint",
+    "EnemyDeath", "PowerUp", "PowerupShoot", "Star", "Tomb", "Torch", "CandyExplosion", "HitSpark",
+    "CoinPop", "DoubleJumpHint",
     // enemy-side objects that are not of the Enemy kind
     "SnowmanDeath", "MinerDeath", "Explosion", "PlantIdle", "PlantAttack", "PlantHide",
     "PlantAppear", "MoleAppear", "MoleIdle", "MoleAttack", "MoleDig", "Pet"};

@@ -1,8 +1,8 @@
 #include "results/pause_icon.hpp"
 
 #include "core/game_state.hpp"
-#include "platform/room.hpp"
 #include "platform/optional_types.hpp"
+#include "platform/room.hpp"
 #include "player/player_death.hpp"
 #include "results/goal.hpp"
 #include "services/modal_stack.hpp"

@@ -1,21 +1,21 @@
 #include "results/pause_menu.hpp"
-#include "core/room_catalogue.hpp"
 
 #include <algorithm>
 #include <vector>
 
 #include "core/easing.hpp"
+#include "core/game_state.hpp"
 #include "core/level_numbers.hpp"
 #include "core/mute.hpp"
-#include "level/level_control.hpp"
-#include "core/game_state.hpp"
+#include "core/room_catalogue.hpp"
 #include "core/save_access.hpp"
 #include "core/save_keys.hpp"
 #include "core/save_upkeep.hpp"
 #include "core/screen_fade.hpp"
+#include "level/level_control.hpp"
 #include "platform/audio.hpp"
-#include "platform/room.hpp"
 #include "platform/optional_types.hpp"
+#include "platform/room.hpp"
 #include "player/touch_controls_layout.hpp"
 #include "results/pause_buttons.hpp"
 #include "results/pause_dummy.hpp"
@@ -275,8 +275,8 @@ void PauseMenu::draw_screen(Canvas& canvas) {
   const double s = xscale;
   const double cx = x - v.x + kMessageX * s, cy = y - v.y + kMessageY * s;
   const double a = std::min(1.0, message_alpha);
-  canvas.rect(Box{cx - kMessageHalfWidth * s, cy - kMessageHalfHeight * s, cx + kMessageHalfWidth * s,
-                  cy + kMessageHalfHeight * s},
+  canvas.rect(Box{cx - kMessageHalfWidth * s, cy - kMessageHalfHeight * s,
+                  cx + kMessageHalfWidth * s, cy + kMessageHalfHeight * s},
               kBlack, 0.85 * a);
   canvas.shadowed_text("font_small", drawn_lines(text), cx, cy, HAlign::Center, VAlign::Middle, a,
                        s);

@@ -1,8 +1,8 @@
 #include "results/result_buttons.hpp"
-#include "core/room_catalogue.hpp"
 
 #include "core/game_state.hpp"
 #include "core/level_numbers.hpp"
+#include "core/room_catalogue.hpp"
 #include "platform/room.hpp"
 #include "results/level_mode.hpp"
 #include "results/result_panel.hpp"

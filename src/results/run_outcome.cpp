@@ -1,7 +1,7 @@
 #include "results/run_outcome.hpp"
-#include "core/room_catalogue.hpp"
 
 #include "core/game_state.hpp"
+#include "core/room_catalogue.hpp"
 #include "core/save_access.hpp"
 #include "core/save_keys.hpp"
 #include "platform/room.hpp"

@@ -22,9 +22,7 @@ void post(Game& game, std::string_view name, int id) {
 }
 }  // namespace
 
-bool AdPanel::closable() const {
-  return setup_.format == Format::RewardedVideo || left_ <= 0;
-}
+bool AdPanel::closable() const { return setup_.format == Format::RewardedVideo || left_ <= 0; }
 
 // The advertisement's own screen: its badge card and its Close button share
 // the dialogs' card and button look, sized for the screen's height.
@@ -110,8 +108,10 @@ void AdPanel::draw(Canvas& c, double w, double h, const SpriteBank& art) const {
 
   const int secs = static_cast<int>(std::ceil(left_ - 1e-9));
   std::string count;
-  if (video) count = completed_ ? "Reward earned!" : "Reward in " + std::to_string(secs);
-  else if (!closable()) count = "Close in " + std::to_string(secs);
+  if (video)
+    count = completed_ ? "Reward earned!" : "Reward in " + std::to_string(secs);
+  else if (!closable())
+    count = "Close in " + std::to_string(secs);
   if (!count.empty()) {
     const auto close = buttons(w, h);
     const double right = close.empty() ? w - margin : close[0].box.left - margin;

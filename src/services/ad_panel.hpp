@@ -24,7 +24,10 @@ class AdPanel final : public ModalPanel {
   };
 
   AdPanel(Game& game, Setup setup, std::function<void()> on_closed)
-      : game_(game), setup_(std::move(setup)), left_(setup_.seconds), on_closed_(std::move(on_closed)) {}
+      : game_(game),
+        setup_(std::move(setup)),
+        left_(setup_.seconds),
+        on_closed_(std::move(on_closed)) {}
 
   [[nodiscard]] std::vector<PanelButton> buttons(double w, double h) const override;
   void draw(Canvas& canvas, double w, double h, const SpriteBank& art) const override;

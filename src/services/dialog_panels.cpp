@@ -35,8 +35,9 @@ void draw_dialog(Canvas& canvas, double w, double h, const SpriteBank& art, cons
   panel_style::draw_card(canvas, w, h, card, art.id("dialog_card"),
                          badge == DialogBadge::Question ? 0 : 1);
   const Box t = dialog_text_box(w, h);
-  canvas.text(panel_style::kFont, dialog_lines(text), (t.left + t.right) / 2, (t.top + t.bottom) / 2,
-              HAlign::Center, VAlign::Middle, panel_style::kInk, 1, kTextScale * card.scale);
+  canvas.text(panel_style::kFont, dialog_lines(text), (t.left + t.right) / 2,
+              (t.top + t.bottom) / 2, HAlign::Center, VAlign::Middle, panel_style::kInk, 1,
+              kTextScale * card.scale);
 }
 
 std::vector<PanelButton> QuestionPanel::buttons(double w, double h) const {

@@ -57,8 +57,10 @@ void post_menu_achievements(GameServices& services, const SaveStore::Opening& sa
       services.post_achievement(row.id, std::min(100.0, money / row.threshold * 100));
   const double jump = save.read_number(save_key::jump_upgrade, 0);
   const double run = save.read_number(save_key::run_upgrade, 0);
-  if (jump >= 1 && services.is_available()) services.post_achievement(service_id::ach_jump_upgrade, 100);
-  if (run >= 1 && services.is_available()) services.post_achievement(service_id::ach_run_upgrade, 100);
+  if (jump >= 1 && services.is_available())
+    services.post_achievement(service_id::ach_jump_upgrade, 100);
+  if (run >= 1 && services.is_available())
+    services.post_achievement(service_id::ach_run_upgrade, 100);
   if ((jump == kMaxUpgrade || run == kMaxUpgrade) && services.is_available())
     services.post_achievement(service_id::ach_max_upgrade, 100);
   post_world_achievements(services, save);

@@ -38,8 +38,8 @@ void install_services(Game& game, ServicesConfig config, AdBackend backend) {
   game.provide<GameServices>(services);
 
   if (auto* dialogs = dynamic_cast<InGameDialogs*>(&game.dialogs()))
-    dialogs->attach(game, {cfg->links.store, cfg->links.facebook, cfg->links.twitter,
-                           cfg->links.promo});
+    dialogs->attach(game,
+                    {cfg->links.store, cfg->links.facebook, cfg->links.twitter, cfg->links.promo});
 
   // Every room gets its host, after whatever else start-up does per room.
   auto before = std::move(game.on_room_built);

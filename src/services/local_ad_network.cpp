@@ -28,7 +28,8 @@ void LocalAdNetwork::load(Format& f, const std::string& unit) {
       post(&f == &video_ ? event_name::rewarded_video_loaded : event_name::interstitial_loaded);
       break;
     case Slot::Loading:
-    case Slot::Showing: break;
+    case Slot::Showing:
+      break;
   }
 }
 

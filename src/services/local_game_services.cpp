@@ -51,7 +51,9 @@ void LocalGameServices::log(const std::string& call) {
   if (log_calls_) game_.log_call("GameServices." + call);
 }
 
-bool LocalGameServices::is_available() const { return config_.game_services_available && signed_in_; }
+bool LocalGameServices::is_available() const {
+  return config_.game_services_available && signed_in_;
+}
 
 void LocalGameServices::sign_in() {
   log("SignIn");
@@ -62,7 +64,8 @@ void LocalGameServices::post_achievement(std::string_view name, double percent) 
   log("PostAchievement " + std::string(name) + " " + call_number(percent));
   if (!is_available()) return;
   if (!config_.achievement(name)) {
-    game_.report_error("PostAchievement: '" + std::string(name) + "' is not an achievement of the configuration");
+    game_.report_error("PostAchievement: '" + std::string(name) +
+                       "' is not an achievement of the configuration");
     return;
   }
   const double p = std::clamp(percent, 0.0, 100.0);
@@ -77,7 +80,8 @@ void LocalGameServices::post_score(std::string_view leaderboard, double value) {
   log("PostScore " + std::string(leaderboard) + " " + call_number(value));
   if (!is_available()) return;
   if (!config_.leaderboard(leaderboard)) {
-    game_.report_error("PostScore: '" + std::string(leaderboard) + "' is not a leaderboard of the configuration");
+    game_.report_error("PostScore: '" + std::string(leaderboard) +
+                       "' is not a leaderboard of the configuration");
     return;
   }
   if (!std::isfinite(value)) return;
@@ -96,8 +100,10 @@ void LocalGameServices::show_achievements() {
   for (const ServiceEntry& e : config_.achievements) {
     auto it = achievements_.find(e.name);
     const double p = it == achievements_.end() ? 0 : it->second;
-    rows.push_back({e.title, p >= 100 ? "Unlocked" : it == achievements_.end() ? "Locked"
-                                                     : call_number(std::floor(p)) + "%",
+    rows.push_back({e.title,
+                    p >= 100                    ? "Unlocked"
+                    : it == achievements_.end() ? "Locked"
+                                                : call_number(std::floor(p)) + "%",
                     p / 100});
   }
   stack->open(std::make_unique<ServicesScreenPanel>("Achievements", std::move(rows)));
@@ -111,9 +117,11 @@ void LocalGameServices::show_leaderboards() {
   for (const ServiceEntry& e : config_.leaderboards) {
     auto it = scores_.find(e.name);
     // the bar measures the best score against the board's full mark
-    if (it == scores_.end()) rows.push_back({e.title, "No score yet", 0});
-    else rows.push_back({e.title, "Best: " + call_number(it->second),
-                         e.full > 0 ? std::clamp(it->second / e.full, 0.0, 1.0) : 0.0});
+    if (it == scores_.end())
+      rows.push_back({e.title, "No score yet", 0});
+    else
+      rows.push_back({e.title, "Best: " + call_number(it->second),
+                      e.full > 0 ? std::clamp(it->second / e.full, 0.0, 1.0) : 0.0});
   }
   stack->open(std::make_unique<ServicesScreenPanel>("Leaderboards", std::move(rows)));
 }
@@ -160,9 +168,12 @@ void LocalGameServices::read_file() {
       fault("'" + name + "' has no number");
       continue;
     }
-    if (section == kAchievementSection) achievements_[name] = std::clamp(value, 0.0, 100.0);
-    else if (section == kLeaderboardSection) scores_[name] = value;
-    else fault("'" + name + "' stands outside [achievements] and [leaderboards]");
+    if (section == kAchievementSection)
+      achievements_[name] = std::clamp(value, 0.0, 100.0);
+    else if (section == kLeaderboardSection)
+      scores_[name] = value;
+    else
+      fault("'" + name + "' stands outside [achievements] and [leaderboards]");
   }
 }
 

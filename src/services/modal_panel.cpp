@@ -36,7 +36,8 @@ std::string wrap(const std::string& text, int columns) {
   std::size_t from = 0;
   while (true) {
     const std::size_t hash = text.find('#', from);
-    const std::string paragraph = text.substr(from, hash == std::string::npos ? std::string::npos : hash - from);
+    const std::string paragraph =
+        text.substr(from, hash == std::string::npos ? std::string::npos : hash - from);
     std::string line, word;
     auto place_word = [&] {
       if (word.empty()) return;
@@ -48,8 +49,10 @@ std::string wrap(const std::string& text, int columns) {
       word.clear();
     };
     for (char ch : paragraph) {
-      if (ch == ' ') place_word();
-      else word += ch;
+      if (ch == ' ')
+        place_word();
+      else
+        word += ch;
     }
     place_word();
     lines.push_back(line);

@@ -23,7 +23,9 @@ class ModalStack {
 
   void open(std::unique_ptr<ModalPanel> panel);
   [[nodiscard]] bool is_open() const { return !panels_.empty(); }
-  [[nodiscard]] ModalPanel* front() const { return panels_.empty() ? nullptr : panels_.front().get(); }
+  [[nodiscard]] ModalPanel* front() const {
+    return panels_.empty() ? nullptr : panels_.front().get();
+  }
   [[nodiscard]] int size() const { return static_cast<int>(panels_.size()); }
   // The frame the front panel came to the front: it takes no input in that
   // frame, so the key or tap that opened it does not also answer it.

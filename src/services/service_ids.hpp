@@ -27,9 +27,9 @@ inline constexpr std::string_view lb_coins = "LB_COINS";
 
 // Every name, in the order the in-game screens list them.
 inline constexpr std::array<std::string_view, 14> kAchievements = {
-    "ACH_COINS_100", "ACH_COINS_1000", "ACH_COINS_5000", "ACH_COINS_20000", "ACH_JUMP_UPGRADE",
-    "ACH_RUN_UPGRADE", "ACH_MAX_UPGRADE", "ACH_WORLD1", "ACH_WORLD2", "ACH_WORLD3",
-    "ACH_WORLD4", "ACH_WORLD5", "ACH_WORLD5_MENU", "ACH_WORLD6"};
+    "ACH_COINS_100",   "ACH_COINS_1000",  "ACH_COINS_5000",  "ACH_COINS_20000", "ACH_JUMP_UPGRADE",
+    "ACH_RUN_UPGRADE", "ACH_MAX_UPGRADE", "ACH_WORLD1",      "ACH_WORLD2",      "ACH_WORLD3",
+    "ACH_WORLD4",      "ACH_WORLD5",      "ACH_WORLD5_MENU", "ACH_WORLD6"};
 inline constexpr std::array<std::string_view, 7> kLeaderboards = {
     "LB_COINS", "LB_WORLD1", "LB_WORLD2", "LB_WORLD3", "LB_WORLD4", "LB_WORLD5", "LB_WORLD6"};
 

@@ -18,9 +18,12 @@ std::string ServicesConfig::test_devices_joined() const {
 
 const AdUnits* ServicesConfig::units_for(OsKind os) const {
   switch (os) {
-    case OsKind::Android: return &android;
-    case OsKind::IOS: return &ios;
-    case OsKind::Other: return nullptr;
+    case OsKind::Android:
+      return &android;
+    case OsKind::IOS:
+      return &ios;
+    case OsKind::Other:
+      return nullptr;
   }
   return nullptr;
 }
@@ -123,7 +126,8 @@ ServicesConfig read_services_config(const JsonValue& doc) {
   c.links.facebook = links.text("facebook", "");
   c.links.twitter = links.text("twitter", "");
   c.links.promo = links.text("promo", "");
-  for (const std::string* url : {&c.links.store, &c.links.facebook, &c.links.twitter, &c.links.promo})
+  for (const std::string* url :
+       {&c.links.store, &c.links.facebook, &c.links.twitter, &c.links.promo})
     if (const auto colon = url->find("://");
         !url->empty() && (colon == std::string::npos || colon == 0))
       links.fail("'" + *url + "' is not an address (such as https://...)");

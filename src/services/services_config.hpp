@@ -17,10 +17,10 @@ struct AdUnits {
 
 // How the desktop build's own ad network behaves when it plays a phone.
 struct LocalAdSettings {
-  double load_delay_seconds = 2;   // from Init... to ...Loaded
-  bool fail = false;               // every load fails instead
-  double interstitial_seconds = 5; // before the interstitial can be closed
-  double video_seconds = 15;       // a rewarded video watched to its end
+  double load_delay_seconds = 2;    // from Init... to ...Loaded
+  bool fail = false;                // every load fails instead
+  double interstitial_seconds = 5;  // before the interstitial can be closed
+  double video_seconds = 15;        // a rewarded video watched to its end
 };
 
 // An achievement or leaderboard: the game's name, the platform's id, and

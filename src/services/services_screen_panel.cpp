@@ -28,7 +28,8 @@ std::vector<PanelButton> ServicesScreenPanel::buttons(double w, double h) const 
   return {{"CLOSE", panel_style::button_row(screen_card(w, h), 1)[0]}};
 }
 
-std::vector<ServicesScreenPanel::RowPlace> ServicesScreenPanel::row_places(double w, double h) const {
+std::vector<ServicesScreenPanel::RowPlace> ServicesScreenPanel::row_places(double w,
+                                                                           double h) const {
   const panel_style::Card card = screen_card(w, h);
   const int columns = rows_.size() > static_cast<std::size_t>(kRowsPerColumn) ? 2 : 1;
   const double col_w = (kCardW - 2 * kListSide - kColumnGap * (columns - 1)) / columns;
@@ -64,8 +65,9 @@ void ServicesScreenPanel::draw(Canvas& c, double w, double h, const SpriteBank& 
            panel_style::kInk, 1, text_scale);
     c.rect(p.bar, kBarBack);
     const double f = std::clamp(r.progress, 0.0, 1.0);
-    if (f > 0) c.rect({p.bar.left, p.bar.top, p.bar.left + p.bar.width() * f, p.bar.bottom},
-                      f >= 1 ? kBarDone : kBarFill);
+    if (f > 0)
+      c.rect({p.bar.left, p.bar.top, p.bar.left + p.bar.width() * f, p.bar.bottom},
+             f >= 1 ? kBarDone : kBarFill);
     c.rect(p.bar, panel_style::kInk, 1, /*outline*/ true);
   }
 }

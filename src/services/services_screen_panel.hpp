@@ -12,8 +12,8 @@ class ServicesScreenPanel final : public ModalPanel {
  public:
   struct Row {
     std::string title;
-    std::string value;     // "100%", "Best: 2500", "Not yet"
-    double progress = 0;   // 0..1, the bar under the title
+    std::string value;    // "100%", "Best: 2500", "Not yet"
+    double progress = 0;  // 0..1, the bar under the title
   };
 
   ServicesScreenPanel(std::string heading, std::vector<Row> rows)

@@ -111,9 +111,12 @@ void Buy::refresh_preview() {
 
 QuestionTicket& Buy::ticket(ShopPage page) {
   switch (page) {
-    case ShopPage::Suits: return suit_q_;
-    case ShopPage::Powers: return power_q_;
-    default: return hat_q_;
+    case ShopPage::Suits:
+      return suit_q_;
+    case ShopPage::Powers:
+      return power_q_;
+    default:
+      return hat_q_;
   }
 }
 

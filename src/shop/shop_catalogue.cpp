@@ -25,30 +25,42 @@ ShopPage page_of(int shop_switch, int tab) {
 
 int row_count(ShopPage page) {
   switch (page) {
-    case ShopPage::Hats: return 6;
-    case ShopPage::Suits: return 5;
-    case ShopPage::Skills: return 3;
-    case ShopPage::Powers: return 7;
+    case ShopPage::Hats:
+      return 6;
+    case ShopPage::Suits:
+      return 5;
+    case ShopPage::Skills:
+      return 3;
+    case ShopPage::Powers:
+      return 7;
   }
   return 0;
 }
 
 std::optional<double> scroll_limit(ShopPage page) {
   switch (page) {
-    case ShopPage::Hats: return -780;
-    case ShopPage::Suits: return -600;
-    case ShopPage::Powers: return -950;
-    case ShopPage::Skills: return std::nullopt;
+    case ShopPage::Hats:
+      return -780;
+    case ShopPage::Suits:
+      return -600;
+    case ShopPage::Powers:
+      return -950;
+    case ShopPage::Skills:
+      return std::nullopt;
   }
   return std::nullopt;
 }
 
 double listed_price(ShopPage page, int row) {
   switch (page) {
-    case ShopPage::Hats: return price_in(kHatPrices, row);
-    case ShopPage::Suits: return price_in(kSuitPrices, row);
-    case ShopPage::Powers: return price_in(kPowerPrices, row);
-    case ShopPage::Skills: return 0;
+    case ShopPage::Hats:
+      return price_in(kHatPrices, row);
+    case ShopPage::Suits:
+      return price_in(kSuitPrices, row);
+    case ShopPage::Powers:
+      return price_in(kPowerPrices, row);
+    case ShopPage::Skills:
+      return 0;
   }
   return 0;
 }
@@ -56,33 +68,43 @@ double listed_price(ShopPage page, int row) {
 std::optional<std::string_view> ownership_key(ShopPage page, int row) {
   if (row < 1 || row >= row_count(page)) return std::nullopt;
   switch (page) {
-    case ShopPage::Hats: return save_key::hat_owned(row);
-    case ShopPage::Suits: return save_key::suit_owned(row);
-    case ShopPage::Powers: return save_key::bullet_owned(row);
-    case ShopPage::Skills: return std::nullopt;
+    case ShopPage::Hats:
+      return save_key::hat_owned(row);
+    case ShopPage::Suits:
+      return save_key::suit_owned(row);
+    case ShopPage::Powers:
+      return save_key::bullet_owned(row);
+    case ShopPage::Skills:
+      return std::nullopt;
   }
   return std::nullopt;
 }
 
 std::string_view selection_key(ShopPage page) {
   switch (page) {
-    case ShopPage::Suits: return save_key::suit;
-    case ShopPage::Powers: return save_key::bullet;
-    default: return save_key::hat;
+    case ShopPage::Suits:
+      return save_key::suit;
+    case ShopPage::Powers:
+      return save_key::bullet;
+    default:
+      return save_key::hat;
   }
 }
 
 std::string_view item_word(ShopPage page) {
   switch (page) {
-    case ShopPage::Suits: return "suit";
-    case ShopPage::Powers: return "power";
-    default: return "hat";
+    case ShopPage::Suits:
+      return "suit";
+    case ShopPage::Powers:
+      return "power";
+    default:
+      return "hat";
   }
 }
 
 std::string purchase_question(ShopPage page, double price) {
-  return "Do you want to buy this " + std::string(item_word(page)) + " for " +
-         whole_number(price) + " coins?";
+  return "Do you want to buy this " + std::string(item_word(page)) + " for " + whole_number(price) +
+         " coins?";
 }
 
 double skill_price(double level) {
@@ -104,8 +126,6 @@ int star_slot_fill(double level, int slot) {
   return 0;
 }
 
-std::string whole_number(double v) {
-  return std::to_string(std::llround(v));
-}
+std::string whole_number(double v) { return std::to_string(std::llround(v)); }
 
 }  // namespace hopland

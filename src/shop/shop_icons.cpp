@@ -25,8 +25,7 @@ void draw_layers(Canvas& canvas, const FigureArt& art, std::initializer_list<Fig
                  double x, double feet_y, double alpha) {
   for (FigureLayer l : layers) {
     const SpriteId id = art.get(FigurePose::Idle, l);
-    if (id != kNoSprite)
-      canvas.sprite(id, 0, x, feet_y, kIconScale, kIconScale, 0, kWhite, alpha);
+    if (id != kNoSprite) canvas.sprite(id, 0, x, feet_y, kIconScale, kIconScale, 0, kWhite, alpha);
   }
 }
 }  // namespace
@@ -75,8 +74,8 @@ void Hat::draw_picture(Canvas& canvas) {
   const FigureArt art(sprites(), Outfit{character(), static_cast<int>(hat), 0});
   if (hat == 0) {
     // the character's own head and hair (Varn's bare head)
-    draw_layers(canvas, art, {FigureLayer::Head, FigureLayer::Hat}, x,
-                y + kHeadMiddle * kIconScale, alpha);
+    draw_layers(canvas, art, {FigureLayer::Head, FigureLayer::Hat}, x, y + kHeadMiddle * kIconScale,
+                alpha);
   } else {
     // the hat alone, its painted middle on the icon's place
     const SpriteId id = art.get(FigurePose::Idle, FigureLayer::Hat);

@@ -1,7 +1,7 @@
 #include "shop/shop_page.hpp"
-#include "core/room_catalogue.hpp"
 
 #include "core/mobile_display.hpp"
+#include "core/room_catalogue.hpp"
 #include "core/save_access.hpp"
 #include "core/save_keys.hpp"
 #include "core/transition.hpp"

@@ -116,9 +116,10 @@ void ShopCharacterButton::draw(Canvas& canvas) {
   // the press feedback still plays over it
   const Color own = tint;
   const bool lit = chosen();
-  if (!lit) tint = Color{static_cast<std::uint8_t>(own.r * kDark.r / 255),
-                         static_cast<std::uint8_t>(own.g * kDark.g / 255),
-                         static_cast<std::uint8_t>(own.b * kDark.b / 255)};
+  if (!lit)
+    tint = Color{static_cast<std::uint8_t>(own.r * kDark.r / 255),
+                 static_cast<std::uint8_t>(own.g * kDark.g / 255),
+                 static_cast<std::uint8_t>(own.b * kDark.b / 255)};
   draw_button(canvas);
   const double s = std::abs(xscale);
   const FigureArt art(sprites(), Outfit{character(), 0, 0});

@@ -65,7 +65,6 @@ void Scroll::update_limit() {
   }
 }
 
-
 void Scroll::move_to(double target) {
   const double change = target - offset;
   offset = target;

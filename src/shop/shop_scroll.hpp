@@ -49,12 +49,12 @@ class Scroll final : public Instance {
  public:
   static constexpr double kTapSlack = 3;
 
-  double offset = 0;     // 0 at the top, negative as the list moves up
-  double drag = 0;       // 1 while a finger drags
-  double prev_y = 0;     // the finger's last height in view units
-  double momentum = 0;   // units per frame
-  double dir = -1;       // 1 down, -1 up
-  double limit = -780;   // the lowest offset of the page shown (or last shown)
+  double offset = 0;    // 0 at the top, negative as the list moves up
+  double drag = 0;      // 1 while a finger drags
+  double prev_y = 0;    // the finger's last height in view units
+  double momentum = 0;  // units per frame
+  double dir = -1;      // 1 down, -1 up
+  double limit = -780;  // the lowest offset of the page shown (or last shown)
   double press_offset = 0;
 
   void create() override;

@@ -13,8 +13,8 @@ inline constexpr Color kShopShadow{64, 64, 64};
 
 // The shop's own shadow: a dark grey copy 2 units right and 2 units up,
 // then the text in white. `scale` is the text's own scale before the shop's.
-void shop_text(Canvas& canvas, const std::string& font, const std::string& text, double x,
-               double y, double scale = 1, HAlign h = HAlign::Center, VAlign v = VAlign::Middle,
+void shop_text(Canvas& canvas, const std::string& font, const std::string& text, double x, double y,
+               double scale = 1, HAlign h = HAlign::Center, VAlign v = VAlign::Middle,
                double alpha = 1);
 
 inline constexpr const char* kNumbersFont = "font_numbers";

@@ -1,8 +1,7 @@
 #include "shop/skill_upgrade.hpp"
 
-#include <utility>
-
 #include <cmath>
+#include <utility>
 
 #include "core/save_access.hpp"
 #include "core/save_indices.hpp"

@@ -11,8 +11,8 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
-#include "support/test_paths.hpp"
 #include "support/scratch_dir.hpp"
+#include "support/test_paths.hpp"
 
 namespace hopland::test {
 namespace {
@@ -24,8 +24,7 @@ const nlohmann::json* first_of(const nlohmann::json& frame, const std::string& t
 }
 
 TEST(HeadlessTouch, FingersRunPauseAndResumeTutorial1) {
-  const auto dir =
-      test::fresh_temp_dir("hopland-touch-");
+  const auto dir = test::fresh_temp_dir("hopland-touch-");
   std::filesystem::create_directories(dir);
   {
     std::ofstream script(dir / "input.txt");

@@ -1,6 +1,7 @@
+#include "core/display_init.hpp"
+
 #include <gtest/gtest.h>
 
-#include "core/display_init.hpp"
 #include "shell_test_support.hpp"
 
 namespace hopland {

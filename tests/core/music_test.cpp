@@ -1,7 +1,8 @@
+#include "core/music.hpp"
+
 #include <gtest/gtest.h>
 
 #include "core/frame_skip_governor.hpp"
-#include "core/music.hpp"
 #include "core/mute.hpp"
 #include "core/mute_settings.hpp"
 #include "core/save_keys.hpp"
@@ -22,16 +23,13 @@ class LevelTrack : public ::testing::TestWithParam<TrackRow> {};
 
 TEST_P(LevelTrack, IsTheWorldsTrack) { EXPECT_EQ(level_track(GetParam().room), GetParam().track); }
 
-INSTANTIATE_TEST_SUITE_P(Music, LevelTrack,
-                         ::testing::Values(TrackRow{"Tutorial1", "world1"},
-                                           TrackRow{"Tutorial5", "world1"},
-                                           TrackRow{"Level5", "world1"},
-                                           TrackRow{"Level6", "world2"},
-                                           TrackRow{"Level15", "world3"},
-                                           TrackRow{"Level16", "world4"},
-                                           TrackRow{"Level25", "world5"},
-                                           TrackRow{"Level30", "world6"},
-                                           TrackRow{"TestRoom", "world1"}));
+INSTANTIATE_TEST_SUITE_P(
+    Music, LevelTrack,
+    ::testing::Values(TrackRow{"Tutorial1", "world1"}, TrackRow{"Tutorial5", "world1"},
+                      TrackRow{"Level5", "world1"}, TrackRow{"Level6", "world2"},
+                      TrackRow{"Level15", "world3"}, TrackRow{"Level16", "world4"},
+                      TrackRow{"Level25", "world5"}, TrackRow{"Level30", "world6"},
+                      TrackRow{"TestRoom", "world1"}));
 
 class MusicFlow : public ::testing::Test {
  protected:
@@ -91,8 +89,9 @@ class MuteTest : public ::testing::Test {
 TEST_F(MuteTest, ToggleSilencesFromTheNextFrameAndTheChoiceSurvivesARestart) {
   {
     test::ShellGame g(test::shell_setup(dir));
-    g.start(test::named_layout("SettingsRoom", 640, 360,
-                               {test::place("MenuMusic", 0, 0), test::place("MuteSettings", 100, 100)}));
+    g.start(test::named_layout(
+        "SettingsRoom", 640, 360,
+        {test::place("MenuMusic", 0, 0), test::place("MuteSettings", 100, 100)}));
     auto* toggle = g.room().first_of<MuteSettings>();
     ASSERT_NE(toggle, nullptr);
     g.frames(1);

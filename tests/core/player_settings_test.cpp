@@ -1,6 +1,7 @@
+#include "core/player_settings.hpp"
+
 #include <gtest/gtest.h>
 
-#include "core/player_settings.hpp"
 #include "core/save_keys.hpp"
 #include "platform/input.hpp"
 #include "save_test_support.hpp"

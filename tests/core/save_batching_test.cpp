@@ -44,10 +44,9 @@ class SaveBatching : public ::testing::Test {
   }
   int saves_written() {
     const auto save = w.t().save_dir() / SaveStore::kFileName;
-    return static_cast<int>(
-        std::count_if(files.step_log().begin(), files.step_log().end(), [&](const LoggedStep& s) {
-          return s.step == FileStep::Rename && s.file == save;
-        }));
+    return static_cast<int>(std::count_if(
+        files.step_log().begin(), files.step_log().end(),
+        [&](const LoggedStep& s) { return s.step == FileStep::Rename && s.file == save; }));
   }
   double money_on_disk() {
     const Values values = load_values(w.t().save_dir());

@@ -115,7 +115,9 @@ TEST_F(SaveRules, CarriedLivesAreClampedWhenReadButNotWhenStored) {
     SaveStore::Opening save(store_);
     if (c.stored) save.write_number(save_key::lives, *c.stored);
     EXPECT_EQ(read_carried_lives(store_), c.carried) << c.stored.value_or(-99);
-    if (c.stored) { EXPECT_EQ(save.read_number(save_key::lives, 2), *c.stored); }
+    if (c.stored) {
+      EXPECT_EQ(save.read_number(save_key::lives, 2), *c.stored);
+    }
   }
 }
 

@@ -49,8 +49,8 @@ TEST_P(NonFiniteValue, CountsAsAbsentAndTheFileIsKeptAside) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, NonFiniteValue,
-                         ::testing::Values("nan", "-nan", "NaN", "inf", "-inf", "infinity",
-                                           "1e309", "-1e309", "\"nan\""));
+                         ::testing::Values("nan", "-nan", "NaN", "inf", "-inf", "infinity", "1e309",
+                                           "-1e309", "\"nan\""));
 
 TEST(SaveValues, ANonFiniteValueIsNeverStored) {
   TempDir dir;
@@ -201,9 +201,10 @@ TEST(SaveDurability, ASaveReachesTheDiskInTheDurableOrder) {
     ASSERT_TRUE(store.flush()) << c.name;
     const auto temp = dir.path() / "gamedata.ini.tmp";
     const auto replace = [&](const std::filesystem::path& target) {
-      return std::vector<LoggedStep>{{FileStep::Create, temp},   {FileStep::Write, temp},
-                                     {FileStep::Flush, temp},    {FileStep::Close, temp},
-                                     {FileStep::Rename, target}, {FileStep::FlushDirectory, dir.path()}};
+      return std::vector<LoggedStep>{
+          {FileStep::Create, temp},   {FileStep::Write, temp},
+          {FileStep::Flush, temp},    {FileStep::Close, temp},
+          {FileStep::Rename, target}, {FileStep::FlushDirectory, dir.path()}};
     };
     std::vector<LoggedStep> expected;
     if (c.kept_aside) expected = replace(aside(dir, 1));

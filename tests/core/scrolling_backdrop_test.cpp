@@ -32,14 +32,16 @@ TEST(ScrollingBackdrop, DrawsExactlyTheCopiesThatReachIntoTheView) {
     g.frames(1);
     std::vector<double> drawn, wanted;
     for (const DrawCmd& c : g.game().frame().room)
-      if (const auto* s = std::get_if<DrawSpriteCmd>(&c); s && s->sprite == id) drawn.push_back(s->x);
+      if (const auto* s = std::get_if<DrawSpriteCmd>(&c); s && s->sprite == id)
+        drawn.push_back(s->x);
     const double x0 = std::round(view_x * 0.95);
     for (int n = 0; n * kArtW <= kRoomW; ++n) {
       const double left = x0 + n * kArtW;
       if (left < view_x + v.w && left + kArtW > view_x) wanted.push_back(left);
     }
     ASSERT_FALSE(wanted.empty()) << view_x;
-    for (double x : wanted) EXPECT_NE(std::find(drawn.begin(), drawn.end(), x), drawn.end()) << view_x;
+    for (double x : wanted)
+      EXPECT_NE(std::find(drawn.begin(), drawn.end(), x), drawn.end()) << view_x;
     EXPECT_LE(drawn.size(), wanted.size() + 2) << view_x;
   }
 }

@@ -13,8 +13,8 @@
 #include "core/level_numbers.hpp"
 #include "core/room_catalogue.hpp"
 #include "platform/room.hpp"
-#include "support/test_paths.hpp"
 #include "support/scratch_dir.hpp"
+#include "support/test_paths.hpp"
 
 namespace hopland {
 namespace {

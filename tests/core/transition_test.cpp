@@ -1,8 +1,9 @@
+#include "core/transition.hpp"
+
 #include <gtest/gtest.h>
 
 #include "core/fade_in.hpp"
 #include "core/fade_out.hpp"
-#include "core/transition.hpp"
 #include "shell_test_support.hpp"
 
 namespace hopland {
@@ -115,8 +116,7 @@ TEST_P(FadeInLength, ClearsAndRemovesItself) {
 
 // Ten steps of 0.1 from 1 leave a trace above 0 in double arithmetic, so at
 // 30 frames per second the eleventh step clears it.
-INSTANTIATE_TEST_SUITE_P(Fades, FadeInLength,
-                         ::testing::Values(FadeRow{60, 20}, FadeRow{30, 11}));
+INSTANTIATE_TEST_SUITE_P(Fades, FadeInLength, ::testing::Values(FadeRow{60, 20}, FadeRow{30, 11}));
 
 // Placed by a layout, in front of a title laid out after it in the same layer.
 TEST(FadeOut, DarkensToTwoAndStaysCoveringTwoViewsFromTheViewCorner) {

@@ -84,7 +84,9 @@ TEST(ControlsPlacement, LayoutOrderDoesNotMoveTheControls) {
   }
   // and they are the phone's: the jump button near the 640-unit view's corner
   for (const Placed& p : want)
-    if (p.type == "ButtonJump") { EXPECT_LT(p.sx, 640); }
+    if (p.type == "ButtonJump") {
+      EXPECT_LT(p.sx, 640);
+    }
 }
 
 // A view that changes size during the level takes its controls and their
@@ -99,7 +101,9 @@ TEST(ControlsPlacement, FollowTheViewWhenItChanges) {
   g.frames(1);
   for (ScreenControl* c : g.all_of<ScreenControl>()) {
     EXPECT_LT(c->sx, 960);
-    if (c->type_name() == "ButtonJump") { EXPECT_GT(c->sx, 640) << "moved with the right edge"; }
+    if (c->type_name() == "ButtonJump") {
+      EXPECT_GT(c->sx, 640) << "moved with the right edge";
+    }
   }
   for (const TouchArea& a : g.input().touch_areas()) EXPECT_LE(a.area.bottom, 432 + 1e-9);
 }

@@ -16,8 +16,8 @@
 #include "platform/clock.hpp"
 #include "platform/dialogs.hpp"
 #include "platform/room.hpp"
-#include "support/test_paths.hpp"
 #include "support/scratch_dir.hpp"
+#include "support/test_paths.hpp"
 
 namespace hopland::test {
 

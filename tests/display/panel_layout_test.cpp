@@ -292,8 +292,10 @@ TEST_P(PanelLayout, PauseMenu) {
   // the room layer's texts, but the HUD's, and the message on the screen layer
   std::vector<Piece> on_panel, on_figures;
   auto sort_text = [&](const Piece& t) {
-    if (contains_centre(figures, t.box)) on_figures.push_back(t);
-    else if (contains_centre(panel, t.box)) on_panel.push_back(t);
+    if (contains_centre(figures, t.box))
+      on_figures.push_back(t);
+    else if (contains_centre(panel, t.box))
+      on_panel.push_back(t);
   };
   for (const Piece& t : texts_of(g.game().frame().room, -v.x, -v.y)) sort_text(t);
   for (const Piece& t : texts_of(g.game().frame().screen)) sort_text(t);
@@ -337,7 +339,9 @@ TEST_P(PanelLayout, ShopPages) {
           t.name == "OUTFITS")
         texts.push_back(t);
     // the names, the tab bar's SKILLS and the switch's OUTFITS
-    if (page == 1) { EXPECT_EQ(texts.size(), 5u) << where; }
+    if (page == 1) {
+      EXPECT_EQ(texts.size(), 5u) << where;
+    }
     // the list's board is the panel of the skills' names
     Box board{0, 0, v.w, v.h};
     for (Instance* inst : g.room().everything())
@@ -345,7 +349,8 @@ TEST_P(PanelLayout, ShopPages) {
         const Box b = inst->box().moved(-v.x, -v.y);
         for (const Piece& t : texts)
           if (t.name == "JUMP" && contains_centre(b, t.box))
-            board = {b.left + kBoardRim, b.top + kBoardRim, b.right - kBoardRim, b.bottom - kBoardRim};
+            board = {b.left + kBoardRim, b.top + kBoardRim, b.right - kBoardRim,
+                     b.bottom - kBoardRim};
       }
     std::vector<Piece> names, labels;
     for (const Piece& t : texts)

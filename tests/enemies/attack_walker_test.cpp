@@ -58,12 +58,16 @@ TEST(KongAttack, APlayerWhoWalksIntoAKongIsHitAndTheKongStrikesInPlace) {
     ASSERT_EQ(w.by_id(id)->x, x) << "the attack does not move";
     w.frames(1);
   }
-  if (length > 0) { EXPECT_NEAR(frames + 1, length / 0.3, 1.5) << "one attack animation"; }
+  if (length > 0) {
+    EXPECT_NEAR(frames + 1, length / 0.3, 1.5) << "one attack animation";
+  }
   Walker& back = w.get("Kong");
   EXPECT_EQ(back.id(), id);
   EXPECT_EQ(back.hp, 15) << "back to its full hit points";
   EXPECT_EQ(back.gotodir, -1);
-  if (length > 0) { EXPECT_EQ(back.motionspd, 0) << "its creation ran at the animation's end"; }
+  if (length > 0) {
+    EXPECT_EQ(back.motionspd, 0) << "its creation ran at the animation's end";
+  }
   EXPECT_EQ(back.death, 0);
   w.frames(30);
   EXPECT_LT(w.get("Kong").hsp, 0) << "walking left again";
@@ -80,8 +84,8 @@ std::string trigger_name(const ::testing::TestParamInfo<TriggerCase>& info) {
 }
 
 // The six walkers that strike back: at once on contact, or after it.
-const TriggerCase kStrikers[] = {{"Kong", true},     {"Yeti", true},    {"Scorpion", true},
-                                 {"TRex", true},     {"Beetle", false}, {"Golem", false}};
+const TriggerCase kStrikers[] = {{"Kong", true}, {"Yeti", true},    {"Scorpion", true},
+                                 {"TRex", true}, {"Beetle", false}, {"Golem", false}};
 
 class OnTouch : public ::testing::TestWithParam<TriggerCase> {};
 
@@ -109,8 +113,7 @@ TEST_P(OnTouch, TouchingStrikesAtOnceOrTenFramesAfterTheLastContact) {
   EXPECT_EQ(frames_until(w, id, attack), 10);
 }
 
-INSTANTIATE_TEST_SUITE_P(Walkers, OnTouch,
-                         ::testing::ValuesIn(kStrikers), trigger_name);
+INSTANTIATE_TEST_SUITE_P(Walkers, OnTouch, ::testing::ValuesIn(kStrikers), trigger_name);
 
 TEST(AfterContact, ABeetleThatDiesWithinTenFramesOfTheContactNeverStrikes) {
   FlyerWorld w;
@@ -202,8 +205,7 @@ TEST_P(Stomp, FallingOnAWalkerThatStrikesBackKillsIt) {
   EXPECT_EQ(w.player()->damaged, 0) << "a stomp is no hit";
 }
 
-INSTANTIATE_TEST_SUITE_P(Walkers, Stomp,
-                         ::testing::ValuesIn(kStrikers), trigger_name);
+INSTANTIATE_TEST_SUITE_P(Walkers, Stomp, ::testing::ValuesIn(kStrikers), trigger_name);
 
 TEST(AttackForm, TheGoalsKillOfAWalkingScorpionLeavesItsIdlePose) {
   FlyerWorld w;

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "enemies/enemy_signals.hpp"
-#include "roles/enemy.hpp"
 #include "enemy_world.hpp"
+#include "roles/enemy.hpp"
 
 namespace hopland::test {
 namespace {
@@ -90,7 +90,8 @@ TEST(Piranha, LeapsThroughTerrainAndLandsOnlyOnBlocks) {
     landed_on_terrain = landed_on_terrain || (p.grounded == 1 && p.y < 590);
   }
   EXPECT_LT(highest, 400 - 200) << "through the terrain above";
-  EXPECT_EQ(read_field(test::existing(w.first("MarkedBlock")), "breakbrick"), 0.0) << "no head bump";
+  EXPECT_EQ(read_field(test::existing(w.first("MarkedBlock")), "breakbrick"), 0.0)
+      << "no head bump";
   EXPECT_FALSE(landed_on_terrain);
   EXPECT_NEAR(p.y, 600, 1.0) << "back on its block";
   EXPECT_EQ(p.hsp, 0) << "it never walks";

@@ -12,10 +12,10 @@
 #include "enemies/walker_table.hpp"
 #include "level/register_level_types.hpp"
 #include "level/register_marker_types.hpp"
-#include "support/named_fields.hpp"
-#include "roles/strikable.hpp"
 #include "player/player.hpp"
 #include "player/register_player_types.hpp"
+#include "roles/strikable.hpp"
+#include "support/named_fields.hpp"
 #include "support/test_game.hpp"
 #include "support/test_paths.hpp"
 

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "enemies/bee.hpp"
-#include "roles/enemy.hpp"
 #include "flyer_world.hpp"
+#include "roles/enemy.hpp"
 
 namespace hopland::test {
 namespace {

@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "roles/enemy.hpp"
 #include "flyer_world.hpp"
+#include "roles/enemy.hpp"
 
 namespace hopland::test {
 namespace {

@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "roles/enemy.hpp"
 #include "flyer_world.hpp"
+#include "roles/enemy.hpp"
 
 namespace hopland::test {
 namespace {
@@ -108,8 +108,12 @@ TEST_P(EveryNewEnemy, IsCreatedWithItsConstantsPatrolsAttacksAndDies) {
     ASSERT_GE(m.box().left, 64) << "frame " << i;
     ASSERT_LE(m.box().right, 1536) << "frame " << i;
     ASSERT_LE(m.y, 800) << "never through the floor, frame " << i;
-    if (ex.flies) { ASSERT_EQ(m.y, start_y) << "level flight, frame " << i; }
-    if (m.hsp != 0) { ASSERT_EQ(m.xscale > 0, m.hsp > 0) << "faces the way it moves, frame " << i; }
+    if (ex.flies) {
+      ASSERT_EQ(m.y, start_y) << "level flight, frame " << i;
+    }
+    if (m.hsp != 0) {
+      ASSERT_EQ(m.xscale > 0, m.hsp > 0) << "faces the way it moves, frame " << i;
+    }
   }
   EXPECT_NEAR(top_speed, ex.walksp, 1e-9);
 
@@ -124,7 +128,9 @@ TEST_P(EveryNewEnemy, IsCreatedWithItsConstantsPatrolsAttacksAndDies) {
     EXPECT_EQ(attack.frame_speed, ex.attack_speed);
     EXPECT_EQ(attack.hp, 1);
     const int length = attack.frame_count();
-    if (GetParam().with_art) { EXPECT_GE(length, 3) << "the attack animation exists"; }
+    if (GetParam().with_art) {
+      EXPECT_GE(length, 3) << "the attack animation exists";
+    }
     int frames = 1;
     for (; w.by_id(id)->type_name() == ex.attack && frames < 300; ++frames) w.frames(1);
     EXPECT_LT(frames, 300) << "the attack ends";

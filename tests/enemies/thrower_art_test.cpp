@@ -21,7 +21,9 @@ TEST_P(ArtFrames, TheAnimationHasTheFramesItsRulesCount) {
   ASSERT_TRUE(id) << c.sprite << " is missing";
   const auto frames = static_cast<int>(built_art().get(*id).frames.size());
   EXPECT_GE(frames, c.at_least);
-  if (c.below > 0) { EXPECT_LT(frames, c.below); }
+  if (c.below > 0) {
+    EXPECT_LT(frames, c.below);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -5,9 +5,9 @@
 
 #include <cmath>
 
-#include "roles/enemy.hpp"
 #include "enemies/projectile.hpp"
 #include "enemies/thrower.hpp"
+#include "roles/enemy.hpp"
 #include "thrower_world.hpp"
 
 namespace hopland::test {

@@ -213,7 +213,8 @@ TEST(Blocks, AWalkerOnAStruckBlockIsThrownUp) {
   w.frames(2);
   ASSERT_EQ(e.grounded, 1);
   const double y = e.y;
-  write_field(test::existing(w.first("MarkedBlock")), "breakbrick", 1);  // as the player's head does
+  write_field(test::existing(w.first("MarkedBlock")), "breakbrick",
+              1);  // as the player's head does
   w.frames(1);
   EXPECT_DOUBLE_EQ(e.vsp, -5 + 0.8);
   EXPECT_DOUBLE_EQ(e.y, y - 4.2);

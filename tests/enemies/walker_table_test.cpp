@@ -7,8 +7,8 @@
 #include <cmath>
 #include <sstream>
 
-#include "roles/enemy.hpp"
 #include "enemy_world.hpp"
+#include "roles/enemy.hpp"
 
 namespace hopland::test {
 namespace {
@@ -145,14 +145,20 @@ TEST_P(EveryWalker, IsCreatedWithItsConstantsAndPatrolsTheFixtureRoom) {
     ASSERT_EQ(e.walksp, ex.walksp);
     ASSERT_GE(e.box().left, 64) << "frame " << i;
     ASSERT_LE(e.box().right, 1536) << "frame " << i;
-    if (!piranha) { ASSERT_LE(e.y, 800) << "never through the floor, frame " << i; }
-    if (e.hsp != 0) { ASSERT_EQ(e.xscale > 0, e.hsp > 0) << "faces the way it walks, frame " << i; }
+    if (!piranha) {
+      ASSERT_LE(e.y, 800) << "never through the floor, frame " << i;
+    }
+    if (e.hsp != 0) {
+      ASSERT_EQ(e.xscale > 0, e.hsp > 0) << "faces the way it walks, frame " << i;
+    }
   }
   EXPECT_NEAR(top_speed, ex.walksp, 1e-9);
   // Only a walker with an upward hop hops at the step; the piranha has
   // fallen through the floor by then (it lands only on blocks) and lives.
   EXPECT_EQ(lowest_vsp < 0, ex.jumpsp < 0 && !piranha) << "lowest vsp " << lowest_vsp;
-  if (piranha) { EXPECT_GT(e.y, w.room().height); }
+  if (piranha) {
+    EXPECT_GT(e.y, w.room().height);
+  }
 
   // The goal's kill, and the death effect it leaves.
   const double facing = e.xscale;
@@ -197,7 +203,9 @@ TEST_P(AtAPit, AWalkerTurnsAndStaysOnTheGroundUnlessItBrakesPastItsScan) {
   }
   EXPECT_TRUE(turned);
   ASSERT_EQ(w.first(type) == nullptr, falls);
-  if (!falls) { EXPECT_NEAR(e.y, 799.5, 0.5) << "back on the ground"; }
+  if (!falls) {
+    EXPECT_NEAR(e.y, 799.5, 0.5) << "back on the ground";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(WithoutArt, AtAPit, ::testing::ValuesIn(cases(false)), case_name);

@@ -7,8 +7,8 @@
 
 #include "frontend/credits_config.hpp"
 #include "menu_room_world.hpp"
-#include "support/test_paths.hpp"
 #include "support/scratch_dir.hpp"
+#include "support/test_paths.hpp"
 
 namespace hopland {
 namespace {
@@ -39,8 +39,10 @@ TEST(CreditsConfig, TheGamesFileHasSixTwoLineAttributions) {
     EXPECT_EQ(a.world, w);
     EXPECT_EQ(a.text.rfind("World " + std::to_string(w) + " Music: ", 0), 0u) << a.text;
     EXPECT_EQ(std::count(a.text.begin(), a.text.end(), '#'), 1) << "two lines: " << a.text;
-    if (a.address.empty()) EXPECT_EQ(a.text.find("Available at"), std::string::npos) << a.text;
-    else EXPECT_NE(a.text.find(" - Available at " + a.address), std::string::npos);
+    if (a.address.empty())
+      EXPECT_EQ(a.text.find("Available at"), std::string::npos) << a.text;
+    else
+      EXPECT_NE(a.text.find(" - Available at " + a.address), std::string::npos);
   }
 }
 
@@ -69,7 +71,8 @@ TEST(CreditsConfig, FaultsNameTheFileAndThePlace) {
            "\"c\"}"),
        "attributions[2].composer: expected a text"},
       {six(entry(3, ", \"world\": 1e400")), "credits.json: not usable JSON"},
-      {six("{\"world\": 3.5, \"composer\": \"a\", \"title\": \"a\", \"album\": \"b\", \"address\": \"c\"}"),
+      {six("{\"world\": 3.5, \"composer\": \"a\", \"title\": \"a\", \"album\": \"b\", \"address\": "
+           "\"c\"}"),
        "attributions[2].world: expected a whole number"},
   };
   for (const auto& [text, message] : cases) {

@@ -10,12 +10,12 @@
 #include "core/save_keys.hpp"
 #include "core/screen_fade.hpp"
 #include "core/transition.hpp"
-#include "services/menu_startup.hpp"
 #include "frontend/register_frontend_types.hpp"
 #include "frontend/register_menu_types.hpp"
 #include "level/level_control.hpp"
 #include "services/ad_service.hpp"
 #include "services/game_services.hpp"
+#include "services/menu_startup.hpp"
 #include "services/services_config.hpp"
 #include "support/test_game.hpp"
 

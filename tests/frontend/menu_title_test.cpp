@@ -165,17 +165,16 @@ TEST_P(MenuViewFit, ShowsTheWholeMenuAtTheDisplaysShape) {
   EXPECT_EQ(v.port_h, c.display_h);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Shapes, MenuViewFit,
-    ::testing::Values(
-        // a long phone: the menu's full height, more backdrop at the sides
-        MenuFit{2400, 1080, true, View{-120, 0, 1200, 540}},
-        MenuFit{2400, 1080, false, View{-120, 0, 1200, 540}},
-        // 16:9: exactly the menu
-        MenuFit{1920, 1080, true, View{0, 0, 960, 540}},
-        // a 4:3 tablet: the menu's full width, more sky above it
-        MenuFit{2048, 1536, true, View{0, -180, 960, 720}},
-        MenuFit{2048, 1536, false, View{0, -180, 960, 720}}));
+INSTANTIATE_TEST_SUITE_P(Shapes, MenuViewFit,
+                         ::testing::Values(
+                             // a long phone: the menu's full height, more backdrop at the sides
+                             MenuFit{2400, 1080, true, View{-120, 0, 1200, 540}},
+                             MenuFit{2400, 1080, false, View{-120, 0, 1200, 540}},
+                             // 16:9: exactly the menu
+                             MenuFit{1920, 1080, true, View{0, 0, 960, 540}},
+                             // a 4:3 tablet: the menu's full width, more sky above it
+                             MenuFit{2048, 1536, true, View{0, -180, 960, 720}},
+                             MenuFit{2048, 1536, false, View{0, -180, 960, 720}}));
 
 }  // namespace
 }  // namespace hopland

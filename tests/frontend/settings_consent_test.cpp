@@ -183,8 +183,8 @@ TEST_P(ConsentKeys, AnswerWithTheHighlightedChoice) {
     w.press(Key::Enter);
   }
   EXPECT_EQ(w.gdpr(), c.gdpr);
-  EXPECT_EQ(w.ads->calls, std::vector<std::string>{
-                              "SetConsent " + std::to_string(static_cast<int>(c.gdpr))});
+  EXPECT_EQ(w.ads->calls,
+            std::vector<std::string>{"SetConsent " + std::to_string(static_cast<int>(c.gdpr))});
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
@@ -120,14 +119,13 @@ TEST(SettingsScreen, EachOptionIsSavedReadBackAtTheNextStartAndApplied) {
   const double base_alpha = jump->at("fields").at("opacity");
 
   const std::vector<OptionCase> cases = {
-      {"music volume", [](Taps& t) { t.tap(kMinus, kOptionY[0], 3); }, save_key::music_volume,
-       0.7,
+      {"music volume", [](Taps& t) { t.tap(kMinus, kOptionY[0], 3); }, save_key::music_volume, 0.7,
        [](const json& menu, const std::vector<json>&) {
          EXPECT_NEAR(menu["audio"]["music"].get<double>(), 0.7, 1e-9);
          EXPECT_NEAR(menu["audio"]["effects"].get<double>(), 1, 1e-9);
        }},
-      {"effects volume", [](Taps& t) { t.tap(kMinus, kOptionY[1], 5); },
-       save_key::effects_volume, 0.5,
+      {"effects volume", [](Taps& t) { t.tap(kMinus, kOptionY[1], 5); }, save_key::effects_volume,
+       0.5,
        [](const json& menu, const std::vector<json>&) {
          EXPECT_NEAR(menu["audio"]["effects"].get<double>(), 0.5, 1e-9);
          EXPECT_NEAR(menu["audio"]["music"].get<double>(), 1, 1e-9);
@@ -160,7 +158,8 @@ TEST(SettingsScreen, EachOptionIsSavedReadBackAtTheNextStartAndApplied) {
        [](const json&, const std::vector<json>& run) {
          // the player leaves the ground once button 3 goes down
          double highest = 1e9, start = first(run.front(), "Player")->at("y");
-         for (const json& f : run) highest = std::min(highest, first(f, "Player")->at("y").get<double>());
+         for (const json& f : run)
+           highest = std::min(highest, first(f, "Player")->at("y").get<double>());
          EXPECT_LT(highest, start - 20);
        },
        "0 pad 0 connect\n30 pad 0 button 3 down\n"},
@@ -187,7 +186,8 @@ TEST(SettingsScreen, ARemappedKeyDrivesThePlayerAndRestoringGivesTheArrowsBack) 
   taps.tap(kControlsTab[0], kControlsTab[1]).tap(kKeyCell, kBindingY[1]);
   taps.line("key d down").line("key d up");
   run(dir.path(), "SettingsRoom", taps.frame + 10, taps.script);
-  EXPECT_EQ(saved(dir.path(), save_key::key_binding(PlayAction::Right)), static_cast<int>(KeyCode::D));
+  EXPECT_EQ(saved(dir.path(), save_key::key_binding(PlayAction::Right)),
+            static_cast<int>(KeyCode::D));
 
   // The next start: D runs right, the right arrow no longer does.
   EXPECT_GT(player_moved(dir.path(), "20 key d down\n", 80), 40);

@@ -175,11 +175,16 @@ TEST(ClassicButton, LeadsToTheLastWorldOrResumesTheRun) {
     double classic, last_world, level;
     std::string room;
   };
-  const std::vector<Case> cases = {
-      {0, 1, 1, "World1MenuRoom"}, {0, 4, 17, "World4MenuRoom"}, {0, 7, 1, ""},
-      {1, 1, 11, "World3MenuRoom"}, {1, 1, 12, "Level12"},       {1, 1, 1, "World1MenuRoom"},
-      {1, 1, 30, "Level30"},        {1, 1, 26, "World6MenuRoom"}, {1, 1, 31, ""},
-      {1, 1, 0, ""}};
+  const std::vector<Case> cases = {{0, 1, 1, "World1MenuRoom"},
+                                   {0, 4, 17, "World4MenuRoom"},
+                                   {0, 7, 1, ""},
+                                   {1, 1, 11, "World3MenuRoom"},
+                                   {1, 1, 12, "Level12"},
+                                   {1, 1, 1, "World1MenuRoom"},
+                                   {1, 1, 30, "Level30"},
+                                   {1, 1, 26, "World6MenuRoom"},
+                                   {1, 1, 31, ""},
+                                   {1, 1, 0, ""}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.room + " " + std::to_string(c.level));
     EXPECT_EQ(ClassicButton::target_room(c.classic, c.last_world, c.level), c.room);

@@ -8,7 +8,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   // beside the game's compiled sheets, so their pages are found
-  static const std::filesystem::path file = std::filesystem::path(HOPLAND_DEFAULT_DATA_DIR) / "art" / "fuzz.json";
+  static const std::filesystem::path file =
+      std::filesystem::path(HOPLAND_DEFAULT_DATA_DIR) / "art" / "fuzz.json";
   const std::string text(reinterpret_cast<const char*>(data), size);
   hopland::SpriteBank bank;
   (void)hopland::parse_sprite_atlas(text, file, bank);

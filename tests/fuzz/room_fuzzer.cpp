@@ -28,7 +28,8 @@ struct World {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const World world;
   // beside the game's rooms, so "tilesets/grass.tsj" finds the real tileset
-  static const std::filesystem::path file = std::filesystem::path(HOPLAND_DEFAULT_DATA_DIR) / "rooms" / "Fuzz.tmj";
+  static const std::filesystem::path file =
+      std::filesystem::path(HOPLAND_DEFAULT_DATA_DIR) / "rooms" / "Fuzz.tmj";
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   try {
     const hopland::RoomLayout layout = hopland::parse_tiled_room(text, file, "Fuzz");

@@ -18,8 +18,9 @@ namespace {
 // device, which on a disk would be most of the time spent.
 std::filesystem::path save_dir() {
   std::error_code ec;
-  const std::filesystem::path base =
-      std::filesystem::is_directory("/dev/shm", ec) ? "/dev/shm" : std::filesystem::temp_directory_path();
+  const std::filesystem::path base = std::filesystem::is_directory("/dev/shm", ec)
+                                         ? "/dev/shm"
+                                         : std::filesystem::temp_directory_path();
   std::string templ = (base / "hopland-fuzz-save-XXXXXX").string();
   if (!mkdtemp(templ.data())) std::abort();
   return templ;
@@ -32,9 +33,10 @@ bool same(double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const std::filesystem::path dir = save_dir();
   std::error_code ec;
-  for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) std::filesystem::remove_all(entry, ec);
-  std::ofstream(dir / "gamedata.ini", std::ios::binary).write(reinterpret_cast<const char*>(data),
-                                                              static_cast<std::streamsize>(size));
+  for (const auto& entry : std::filesystem::directory_iterator(dir, ec))
+    std::filesystem::remove_all(entry, ec);
+  std::ofstream(dir / "gamedata.ini", std::ios::binary)
+      .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
   hopland::SaveStore store(dir);
   {
     hopland::SaveStore::Opening o(store);

@@ -221,12 +221,12 @@ TEST_P(WalkingOnALift, WalksAsOnTheGroundWhateverTheLayoutOrder) {
   EXPECT_NEAR(p->x - x0, walked_on_the_ground(kFrames), 1e-9);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lifts, WalkingOnALift,
-    ::testing::Values(LiftCase{"LiftFirstRising", false, -2}, LiftCase{"LiftFirstSinking", false, 2},
-                      LiftCase{"PlayerFirstRising", true, -2},
-                      LiftCase{"PlayerFirstSinking", true, 2}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Lifts, WalkingOnALift,
+                         ::testing::Values(LiftCase{"LiftFirstRising", false, -2},
+                                           LiftCase{"LiftFirstSinking", false, 2},
+                                           LiftCase{"PlayerFirstRising", true, -2},
+                                           LiftCase{"PlayerFirstSinking", true, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Level13 as the game builds it (its lift comes before the player in the
 // layout, and lifts the player to a ledge on its right): the player put on

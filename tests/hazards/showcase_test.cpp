@@ -9,15 +9,14 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
-#include "support/test_paths.hpp"
 #include "support/scratch_dir.hpp"
+#include "support/test_paths.hpp"
 
 namespace hopland::test {
 namespace {
 
 TEST(Showcase, TheSpringThrowsTheWalkingPlayerUpAndTheRunnerPhotographsIt) {
-  const auto dir =
-      fresh_temp_dir("hopland-hazards-");
+  const auto dir = fresh_temp_dir("hopland-hazards-");
   std::filesystem::create_directories(dir);
   const auto dump = dir / "dump.json";
   const auto shot = dir / "showcase.png";

@@ -38,8 +38,8 @@ TEST(Spike, PlacedWithoutGravityHangsAndHurtsThePlayerWhoJumpsIntoIt) {
   LevelWorld w;
   w.save("hp", 1);
   // hanging 150 above the head of a player who stands under it
-  w.start({ground(1000), place("Player", 500, 1000),
-           place("Spike", 500, 750, 0, 0, {{"grav", 0.0}})});
+  w.start(
+      {ground(1000), place("Player", 500, 1000), place("Spike", 500, 750, 0, 0, {{"grav", 0.0}})});
   Instance* s = w.first("Spike");
   w.frames(60);
   EXPECT_EQ(s->y, 750) << "it hangs where it was placed";

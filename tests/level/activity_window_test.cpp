@@ -63,8 +63,8 @@ TEST(ActivityWindow, ARoomChangeStartedFarFromItsPlaceStillHappens) {
 // the level that is kept alive, it still comes after the player.
 TEST(ActivityWindow, APetLeftFarBehindStillFollows) {
   LevelWorld w;
-  RoomLayout l = layout(12000, 1200, {ground(1000, 0, 12000), place("Player", 5000, 1000),
-                                      place("Pet", 300, 1000)});
+  RoomLayout l = layout(
+      12000, 1200, {ground(1000, 0, 12000), place("Player", 5000, 1000), place("Pet", 300, 1000)});
   l.name = "Tutorial1";
   l.view.y = 480;
   l.view.w = 1280;

@@ -125,17 +125,18 @@ TEST_P(Releases, ReleaseOneItemAndRestAsAnEmptyBlock) {
   EXPECT_EQ(world.all(c.item).size() + world.all("CandyExplosion").size(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Blocks, Releases,
-    ::testing::Values(ReleaseCase{"PowerUpBrick", 0, "PowerUp", 0, -64},
-                      ReleaseCase{"PowerUpBrick", 1, "PowerupShoot", -3, -69},
-                      ReleaseCase{"PowerUpCoinBlock", 0, "PowerUp", 0, -64},
-                      ReleaseCase{"PowerUpCoinBlock", 1, "PowerupShoot", -3, -69},
-                      ReleaseCase{"ShootBrick", 0, "PowerupShoot", -3, -69},
-                      ReleaseCase{"StarBrick", 1, "Star", 0, -64}),
-    [](const auto& info) {
-      return std::string(info.param.block) + (info.param.hp > 0 ? "Big" : "Small");
-    });
+INSTANTIATE_TEST_SUITE_P(Blocks, Releases,
+                         ::testing::Values(ReleaseCase{"PowerUpBrick", 0, "PowerUp", 0, -64},
+                                           ReleaseCase{"PowerUpBrick", 1, "PowerupShoot", -3, -69},
+                                           ReleaseCase{"PowerUpCoinBlock", 0, "PowerUp", 0, -64},
+                                           ReleaseCase{"PowerUpCoinBlock", 1, "PowerupShoot", -3,
+                                                       -69},
+                                           ReleaseCase{"ShootBrick", 0, "PowerupShoot", -3, -69},
+                                           ReleaseCase{"StarBrick", 1, "Star", 0, -64}),
+                         [](const auto& info) {
+                           return std::string(info.param.block) +
+                                  (info.param.hp > 0 ? "Big" : "Small");
+                         });
 
 TEST_F(Blocks, SmallPlayerStrikingPowerUpBrickGetsTheCandyBigOneTheThrowingPower) {
   for (double hp : {0.0, 1.0}) {

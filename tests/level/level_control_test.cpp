@@ -1,6 +1,8 @@
 // The level controller: what each mode restores at a level's start, the
 // heads-up display, its fade at the level's end, the advertisement flags
 // and the consent question of the menus.
+#include "level/level_control.hpp"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,7 +11,6 @@
 #include "core/level_numbers.hpp"
 #include "core/room_catalogue.hpp"
 #include "core/save_keys.hpp"
-#include "level/level_control.hpp"
 #include "level/level_world.hpp"
 
 namespace hopland::test {
@@ -206,16 +207,14 @@ TEST_P(AdEvents, EachEventSetsItsFlagInAnyRoom) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Control, AdEvents,
-                         ::testing::Values(AdCase{"InterstitialShown", 0, 0.5},
-                                           AdCase{"InterstitialLoadFailed", 0, 0.5},
-                                           AdCase{"InterstitialLoaded", 1, 0.5},
-                                           AdCase{"RewardedVideoShown", 0.5, 0},
-                                           AdCase{"RewardedVideoLoaded", 0.5, 1},
-                                           AdCase{"RewardedVideoEnded", 0.5, 0},
-                                           AdCase{"RewardedVideoCompleted", 0.5, 0.5},
-                                           AdCase{"DialogAnswered", 0.5, 0.5}),
-                         [](const auto& info) { return std::string(info.param.event); });
+INSTANTIATE_TEST_SUITE_P(
+    Control, AdEvents,
+    ::testing::Values(AdCase{"InterstitialShown", 0, 0.5}, AdCase{"InterstitialLoadFailed", 0, 0.5},
+                      AdCase{"InterstitialLoaded", 1, 0.5}, AdCase{"RewardedVideoShown", 0.5, 0},
+                      AdCase{"RewardedVideoLoaded", 0.5, 1}, AdCase{"RewardedVideoEnded", 0.5, 0},
+                      AdCase{"RewardedVideoCompleted", 0.5, 0.5},
+                      AdCase{"DialogAnswered", 0.5, 0.5}),
+    [](const auto& info) { return std::string(info.param.event); });
 
 TEST_F(Control, MenusAskForConsentAfter30FramesThroughTheBuffer) {
   for (const char* room : {"MenuRoom", "SettingsRoom"}) {

@@ -19,11 +19,11 @@
 #include "platform/dialogs.hpp"
 #include "platform/game.hpp"
 #include "platform/room.hpp"
-#include "support/named_fields.hpp"
 #include "player/player.hpp"
+#include "support/named_fields.hpp"
+#include "support/scratch_dir.hpp"
 #include "support/test_game.hpp"
 #include "support/test_paths.hpp"
-#include "support/scratch_dir.hpp"
 
 namespace hopland::test {
 
@@ -34,7 +34,9 @@ class RecordingAudio final : public Audio {
     playing[s] = 1;
     pitch_at_play[s] = pitch_of(s);
   }
-  [[nodiscard]] bool is_playing(const std::string& s) const override { return playing.count(s) > 0; }
+  [[nodiscard]] bool is_playing(const std::string& s) const override {
+    return playing.count(s) > 0;
+  }
   void stop(const std::string& s) override {
     log.push_back("stop " + s);
     playing.erase(s);

@@ -35,7 +35,8 @@ TEST(Tutorial1, IsALaidOutLevelOfTheGrassWorld) {
   EXPECT_GE(count["Checkpoint"], 2);
   // What it teaches.
   EXPECT_GE(count["Coin"], 50);
-  for (const char* t : {"CoinBlock", "Brick", "PowerUpBrick", "ShootBrick", "PowerUp", "FallingBrick"})
+  for (const char* t :
+       {"CoinBlock", "Brick", "PowerUpBrick", "ShootBrick", "PowerUp", "FallingBrick"})
     EXPECT_GE(count[t], 1) << t;
   // The goal is the last thing on the way.
   double goal_x = 0, player_x = 0, last_coin = 0;
@@ -67,10 +68,10 @@ TEST(Tutorial1, RecordedSessionReplaysFromTheStartToTheGoal) {
   const auto dir = fresh_temp_dir("hopland-tutorial1-");
   std::filesystem::create_directories(dir);
   const auto dump = dir / "end.json";
-  const std::string cmd = "'" + game_exe().string() + "' --headless --room Tutorial1 --frames 2083" +
-                          " --save-dir '" + (dir / "save").string() + "' --input '" +
-                          fixture("level/replays/tutorial1.txt").string() + "' --dump '" +
-                          dump.string() + "'";
+  const std::string cmd =
+      "'" + game_exe().string() + "' --headless --room Tutorial1 --frames 2083" + " --save-dir '" +
+      (dir / "save").string() + "' --input '" + fixture("level/replays/tutorial1.txt").string() +
+      "' --dump '" + dump.string() + "'";
   ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
   std::ifstream in(dump);
   std::string line, last;
@@ -93,7 +94,8 @@ TEST(Tutorial1, RecordedSessionReplaysFromTheStartToTheGoal) {
   EXPECT_GT(px, gx + 24) << "standing at the goal's pole";
   EXPECT_LT(px, gx + 104);
   if ((*goal)["fields"].contains("activated")) {
-    EXPECT_EQ((*goal)["fields"]["activated"], 1) << "the goal was touched"; }
+    EXPECT_EQ((*goal)["fields"]["activated"], 1) << "the goal was touched";
+  }
   EXPECT_EQ((*player)["fields"]["hp"], 1) << "big, the candy taken";
   EXPECT_EQ((*player)["fields"]["shoot"], 1) << "able to throw";
   EXPECT_GE(end["game_state"]["coins"].get<double>(), 250);

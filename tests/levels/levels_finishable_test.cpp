@@ -197,7 +197,8 @@ TEST_P(LevelBuild, StartsWithEveryoneWhereTheyCanStay) {
   EXPECT_EQ(world.player()->grounded, 1) << "the player starts on the ground";
   const auto enemies = room.all(Kind::Enemy);
   for (Instance* e : enemies)
-    EXPECT_TRUE(w.enemies.count(e->type_name())) << e->type_name() << " does not live in this world";
+    EXPECT_TRUE(w.enemies.count(e->type_name()))
+        << e->type_name() << " does not live in this world";
   EXPECT_GE(static_cast<int>(enemies.size()), w.min_walkers);
   // Everyone stands where they can stay and sliding pickups slide into no
   // pit before the player can catch them: the room checker's own rules.

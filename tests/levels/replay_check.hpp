@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "support/test_paths.hpp"
 #include "support/scratch_dir.hpp"
+#include "support/test_paths.hpp"
 
 namespace hopland::test {
 
@@ -32,7 +32,7 @@ inline nlohmann::json last_dump(const std::filesystem::path& dump) {
 // in that view's screen units.
 struct SessionDisplay {
   const char* name;
-  const char* args;         // the runner's options for it
+  const char* args;           // the runner's options for it
   double screen_w, screen_h;  // the screen layer, which pointer lines are in
 };
 inline constexpr SessionDisplay kDesktop{"desktop", "", 1280, 720};

@@ -21,8 +21,8 @@
 
 #include "levels/level_table.hpp"
 #include "levels/replay_check.hpp"
-#include "support/test_paths.hpp"
 #include "support/scratch_dir.hpp"
+#include "support/test_paths.hpp"
 
 namespace hopland::test {
 namespace {
@@ -148,8 +148,9 @@ TEST_F(WholeGame, ClassicModeFromWorld1MenuThroughEveryWorld) {
   }
   EXPECT_EQ(key(end, "classic"), 0) << "no run left to resume";
   EXPECT_EQ(key(end, "last world"), worlds.size() == 6 ? 6 : worlds.size() + 1);
-  EXPECT_EQ(steps.back().next,
-            worlds.size() == 6 ? "MenuRoom" : "World" + std::to_string(worlds.size() + 1) + "MenuRoom");
+  EXPECT_EQ(steps.back().next, worlds.size() == 6
+                                   ? "MenuRoom"
+                                   : "World" + std::to_string(worlds.size() + 1) + "MenuRoom");
 }
 
 TEST_F(WholeGame, SingleLevelModeThroughTheLevelSelectTileByTile) {

@@ -61,8 +61,8 @@ StarsSeen stars_of(const std::vector<nlohmann::json>& frames) {
 
 // Levels of those worlds still without a stars session: the finder has not
 // got through them yet.
-const std::set<std::string> kNotFoundYet{"Level10", "Level12", "Level19", "Level20", "Level21",
-                                         "Level23", "Level24", "Level25"};
+const std::set<std::string> kNotFoundYet{"Level10", "Level12", "Level19", "Level20",
+                                         "Level21", "Level23", "Level24", "Level25"};
 
 class WorldStars : public ::testing::TestWithParam<WorldRow> {};
 

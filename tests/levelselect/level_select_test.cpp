@@ -102,9 +102,11 @@ TEST(LevelSelect, FreshSaveOpensTheTutorialsAndLevel1WithoutStars) {
     EXPECT_EQ(w.tile(level).frame, LevelTile::frame_for(level, open));
     TileStars* s = w.stars_of(level);
     ASSERT_EQ(s != nullptr, open);
-    if (s) { EXPECT_EQ(s->frame, 0);  // no star yet
+    if (s) {
+      EXPECT_EQ(s->frame, 0);  // no star yet
+    }
+    EXPECT_EQ(w.scroller().offset, 0);
   }
-  EXPECT_EQ(w.scroller().offset, 0); }
   EXPECT_EQ(w.key(save_key::star_key(1)), 1);  // written back
   EXPECT_EQ(w.key(save_key::first_play_update), 0);
 }
@@ -167,9 +169,9 @@ TEST(LevelSelect, ConversionKeepsProgressMadeBeforeTheFirstVisit) {
 
 TEST(LevelSelect, ScrollerOpensAtTheColumnOfTheCurrentLevel) {
   const std::vector<std::pair<double, double>> cases = {
-      {1, 0},      {2, 0},      {3, -200},   {4, -200},  {5, -400},  {6, -400},
-      {13, -1200}, {28, -2600}, {29, -2800}, {30, -2800}, {36, -2800}, {0, 0},
-      {37, 0},     {-3, 0},     {4.5, 0}};
+      {1, 0},      {2, 0},      {3, -200},   {4, -200},   {5, -400},
+      {6, -400},   {13, -1200}, {28, -2600}, {29, -2800}, {30, -2800},
+      {36, -2800}, {0, 0},      {37, 0},     {-3, 0},     {4.5, 0}};
   for (const auto& [level, offset] : cases) {
     SCOPED_TRACE(level);
     EXPECT_EQ(ScrollRight::opening_offset(level), offset);

@@ -26,13 +26,16 @@ std::map<std::string, int> expected_sprites() {
     }
   }
   for (int h = 1; h <= 5; ++h)
-    for (const auto& [pose, frames] : kPoseFrames) want["hat" + std::to_string(h) + "_" + pose] = frames;
+    for (const auto& [pose, frames] : kPoseFrames)
+      want["hat" + std::to_string(h) + "_" + pose] = frames;
   for (int s = 1; s <= 4; ++s)
     for (const auto& [pose, frames] : kPoseFrames) {
       want["suit" + std::to_string(s) + "_" + pose] = frames;
-      if (pose == "idle" || pose == "run") want["suit" + std::to_string(s) + "_sleeve_" + pose] = frames;
+      if (pose == "idle" || pose == "run")
+        want["suit" + std::to_string(s) + "_sleeve_" + pose] = frames;
     }
-  for (const char* shot : {"fireball", "football", "tennisball", "snowball", "kunai", "shuriken", "plasmaball"})
+  for (const char* shot :
+       {"fireball", "football", "tennisball", "snowball", "kunai", "shuriken", "plasmaball"})
     want[std::string("shot_") + shot] = 0;  // animated: at least two frames
   return want;
 }

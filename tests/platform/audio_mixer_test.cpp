@@ -1,3 +1,5 @@
+#include "platform/audio_mixer.hpp"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -6,8 +8,6 @@
 #include <cmath>
 #include <fstream>
 #include <vector>
-
-#include "platform/audio_mixer.hpp"
 
 namespace hopland {
 namespace {
@@ -66,7 +66,8 @@ TEST_P(OneShotLength, FollowsRateAndPitch) {
   mixer.set_pitch("beep", c.pitch);
   mixer.play("beep", false);
   const auto left = mix_left(mixer, 6000);
-  EXPECT_NEAR(static_cast<double>(sounding_frames(left)), static_cast<double>(c.expected_frames), 1.0);
+  EXPECT_NEAR(static_cast<double>(sounding_frames(left)), static_cast<double>(c.expected_frames),
+              1.0);
   EXPECT_FALSE(mixer.is_playing("beep"));
 }
 
@@ -234,7 +235,8 @@ class AudioFiles : public ::testing::Test {
  protected:
   void SetUp() override {
     dir_ = std::filesystem::temp_directory_path() /
-           ("hopland_audio_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+           ("hopland_audio_" +
+            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_ / "sound");
     std::filesystem::create_directories(dir_ / "music");
@@ -251,20 +253,24 @@ class AudioFiles : public ::testing::Test {
 };
 
 std::string le32(std::uint32_t v) {
-  return std::string{char(v & 0xff), char(v >> 8 & 0xff), char(v >> 16 & 0xff), char(v >> 24 & 0xff)};
+  return std::string{char(v & 0xff), char(v >> 8 & 0xff), char(v >> 16 & 0xff),
+                     char(v >> 24 & 0xff)};
 }
 std::string le16(std::uint16_t v) { return std::string{char(v & 0xff), char(v >> 8)}; }
 
 std::string wav_bytes(std::uint16_t format, std::uint16_t channels, std::uint16_t bits,
                       const std::string& data) {
-  std::string fmt = le16(format) + le16(channels) + le32(22050) + le32(22050 * channels * bits / 8) +
+  std::string fmt = le16(format) + le16(channels) + le32(22050) +
+                    le32(22050 * channels * bits / 8) +
                     le16(static_cast<std::uint16_t>(channels * bits / 8)) + le16(bits);
-  std::string body = "WAVEfmt " + le32(16) + fmt + "data" + le32(static_cast<std::uint32_t>(data.size())) + data;
+  std::string body =
+      "WAVEfmt " + le32(16) + fmt + "data" + le32(static_cast<std::uint32_t>(data.size())) + data;
   return "RIFF" + le32(static_cast<std::uint32_t>(body.size())) + body;
 }
 
 TEST_F(AudioFiles, ReadsSixteenBitWav) {
-  const auto file = write("sound/pop.wav", wav_bytes(1, 1, 16, le16(1000) + le16(static_cast<std::uint16_t>(-1000))));
+  const auto file = write(
+      "sound/pop.wav", wav_bytes(1, 1, 16, le16(1000) + le16(static_cast<std::uint16_t>(-1000))));
   const AudioSample s = load_wav(file);
   EXPECT_EQ(s.rate, 22050);
   EXPECT_EQ(s.channels, 1);
@@ -287,7 +293,9 @@ std::string file_bytes(const std::filesystem::path& file) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-std::string built_track() { return file_bytes(std::filesystem::path(HOPLAND_DEFAULT_DATA_DIR) / "music/menu_loop.ogg"); }
+std::string built_track() {
+  return file_bytes(std::filesystem::path(HOPLAND_DEFAULT_DATA_DIR) / "music/menu_loop.ogg");
+}
 
 // A broken file beside good ones: only it is missing, in the window's mixer
 // and in the lengths the headless runner plays by, and its fault is named.
@@ -321,13 +329,16 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadFile{"NotRiff", "sound/a.wav", "hello, world", "not a RIFF/WAVE"},
         BadFile{"NoData", "sound/a.wav", "RIFF" + le32(4) + "WAVE", "no fmt chunk"},
-        BadFile{"ChunkPastEnd", "sound/a.wav", "RIFF" + le32(20) + "WAVEfmt " + le32(400) + "xx", "past the end"},
+        BadFile{"ChunkPastEnd", "sound/a.wav", "RIFF" + le32(20) + "WAVEfmt " + le32(400) + "xx",
+                "past the end"},
         BadFile{"Adpcm", "sound/a.wav", wav_bytes(2, 1, 4, "abcd"), "format 2"},
-        BadFile{"SixChannels", "sound/a.wav", wav_bytes(1, 6, 16, std::string(24, '\0')), "6 channels"},
+        BadFile{"SixChannels", "sound/a.wav", wav_bytes(1, 6, 16, std::string(24, '\0')),
+                "6 channels"},
         BadFile{"GarbageOgg", "music/t.ogg", "OggS but not really a vorbis stream", "Ogg Vorbis"},
         BadFile{"EmptyOgg", "music/t.ogg", "", "Ogg Vorbis"},
         BadFile{"OggCutShort", "music/t.ogg", built_track().substr(0, 194), "Ogg Vorbis"},
-        BadFile{"OggHeadersOnly", "music/t.ogg", built_track().substr(0, 4000), "holds no samples"}),
+        BadFile{"OggHeadersOnly", "music/t.ogg", built_track().substr(0, 4000),
+                "holds no samples"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A track whose headers read but whose audio is damaged gets past the check
@@ -335,13 +346,15 @@ INSTANTIATE_TEST_SUITE_P(
 // the bytes (the mixer keeps such a track silent).
 TEST_F(AudioFiles, DamagedOggAudioFailsItsDecodeNamingTheFile) {
   std::string bytes = built_track();
-  for (std::size_t i = bytes.size() / 3; i < bytes.size() / 3 + 4000; ++i) bytes[i] = static_cast<char>(i * 37);
+  for (std::size_t i = bytes.size() / 3; i < bytes.size() / 3 + 4000; ++i)
+    bytes[i] = static_cast<char>(i * 37);
   const auto file = write("music/damaged.ogg", bytes);
   try {
     decode_ogg(read_audio_file(file), file);
     FAIL() << "decoded";
   } catch (const AudioLoadError& e) {
-    EXPECT_NE(std::string(e.what()).find("damaged.ogg: the stream is damaged"), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("damaged.ogg: the stream is damaged"), std::string::npos)
+        << e.what();
   }
 }
 
@@ -370,15 +383,16 @@ TEST_F(AudioFiles, MissingFileIsNamed) {
 TEST(BuiltAudio, EverySoundAndTrackLoadsAndMusicLoopsCleanly) {
   const std::filesystem::path data = HOPLAND_DEFAULT_DATA_DIR;
   const auto lengths = read_sound_lengths(data);
-  for (const char* sfx : {"sfx_jump", "sfx_doublejump", "sfx_damage", "sfx_spring", "sfx_laser",
-                          "sfx_death", "sfx_coin", "sfx_break", "sfx_hit", "sfx_1up", "sfx_star",
-                          "sfx_click"}) {
+  for (const char* sfx :
+       {"sfx_jump", "sfx_doublejump", "sfx_damage", "sfx_spring", "sfx_laser", "sfx_death",
+        "sfx_coin", "sfx_break", "sfx_hit", "sfx_1up", "sfx_star", "sfx_click"}) {
     ASSERT_TRUE(lengths.count(sfx)) << sfx;
     EXPECT_GT(lengths.at(sfx), 0.02) << sfx;
     EXPECT_LT(lengths.at(sfx), 1.5) << sfx << " is an effect, not a tune";
   }
   EXPECT_LT(lengths.at("sfx_coin"), 0.3);  // restarted many times a second
-  for (const char* track : {"world1", "world2", "world3", "world4", "world5", "world6", "menu_loop"}) {
+  for (const char* track :
+       {"world1", "world2", "world3", "world4", "world5", "world6", "menu_loop"}) {
     ASSERT_TRUE(lengths.count(track)) << track;
     EXPECT_GE(lengths.at(track), 45.0) << track;
     // The join from the last frame to the first is no bigger a step than the
@@ -431,7 +445,9 @@ struct StreamCase {
   double pitch;
 };
 
-void PrintTo(const StreamCase& c, std::ostream* os) { *os << c.device_rate << " Hz, pitch " << c.pitch; }
+void PrintTo(const StreamCase& c, std::ostream* os) {
+  *os << c.device_rate << " Hz, pitch " << c.pitch;
+}
 
 class StreamedMusic : public ::testing::TestWithParam<StreamCase> {};
 
@@ -448,8 +464,9 @@ TEST_P(StreamedMusic, SoundsLikeTheWholeDecodedTrackThroughItsLoop) {
     m->play("track", true);
   }
   // a little past one and a half passes of the track, in device-sized buffers
-  const auto device_frames = static_cast<std::size_t>(
-      static_cast<double>(track_frames) * 1.6 * c.device_rate / (whole.rate ? whole.rate : 44100) / c.pitch);
+  const auto device_frames =
+      static_cast<std::size_t>(static_cast<double>(track_frames) * 1.6 * c.device_rate /
+                               (whole.rate ? whole.rate : 44100) / c.pitch);
   std::vector<float> a(2048), b(2048);
   for (std::size_t done = 0; done < device_frames; done += 1024) {
     streamed.mix(a.data(), 1024);
@@ -460,14 +477,16 @@ TEST_P(StreamedMusic, SoundsLikeTheWholeDecodedTrackThroughItsLoop) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Mixer, StreamedMusic,
-                         ::testing::Values(StreamCase{44100, 1.0}, StreamCase{48000, 1.0}, StreamCase{48000, 1.7}));
+                         ::testing::Values(StreamCase{44100, 1.0}, StreamCase{48000, 1.0},
+                                           StreamCase{48000, 1.7}));
 
 // A track damaged past its headers plays on as silence from the damage on
 // (the game counts it as playing, as the headless runner does); a track
 // whose file has gone since start-up does not play at all.
 TEST_F(AudioFiles, DamagedTrackPlaysOnSilentlyAndAVanishedOneNotAtAll) {
   std::string bytes = built_track();
-  for (std::size_t i = bytes.size() / 3; i < bytes.size() / 3 + 4000; ++i) bytes[i] = static_cast<char>(i * 37);
+  for (std::size_t i = bytes.size() / 3; i < bytes.size() / 3 + 4000; ++i)
+    bytes[i] = static_cast<char>(i * 37);
   write("music/damaged.ogg", bytes);
   write("music/gone.ogg", built_track());
   AudioMixer mixer(options(48000));
@@ -482,8 +501,8 @@ TEST_F(AudioFiles, DamagedTrackPlaysOnSilentlyAndAVanishedOneNotAtAll) {
     sounding += sounding_frames(left);
     silent_tail = sounding_frames(left) == 0 ? silent_tail + 1 : 0;
   }
-  EXPECT_GT(sounding, 48000u);     // the part before the damage sounded
-  EXPECT_GE(silent_tail, 20u);     // and the rest is silence, even after the loop
+  EXPECT_GT(sounding, 48000u);  // the part before the damage sounded
+  EXPECT_GE(silent_tail, 20u);  // and the rest is silence, even after the loop
   EXPECT_TRUE(mixer.is_playing("damaged"));
 }
 

@@ -40,7 +40,8 @@ std::vector<std::string> split(const std::string& s, char sep) {
 
 // Reads the "| `Type` | world | roles | min frames | box |" rows. A row whose
 // names and counts do not pair up is reported as a fault of the document.
-std::vector<WalkerArt> read_catalogue(const std::filesystem::path& file, std::vector<std::string>& faults) {
+std::vector<WalkerArt> read_catalogue(const std::filesystem::path& file,
+                                      std::vector<std::string>& faults) {
   std::ifstream in(file);
   if (!in) {
     faults.push_back("cannot open " + file.string());
@@ -56,7 +57,8 @@ std::vector<WalkerArt> read_catalogue(const std::filesystem::path& file, std::ve
     WalkerArt w{m[1].str(), {}};
     const std::string counts = m[3].str();
     std::vector<int> mins;
-    for (auto it = std::sregex_iterator(counts.begin(), counts.end(), count); it != std::sregex_iterator(); ++it)
+    for (auto it = std::sregex_iterator(counts.begin(), counts.end(), count);
+         it != std::sregex_iterator(); ++it)
       mins.push_back(std::stoi(it->str()));
     for (const auto& segment : split(m[2].str(), ';')) {
       std::smatch r;
@@ -129,11 +131,17 @@ TEST_F(EnemyArtCatalogue, EveryNamedSpriteHasItsMinimumFrames) {
       const auto frames = static_cast<int>(s->frames.size());
       EXPECT_GE(frames, a.min_frames) << a.name;
       // the game picks jump frames 0-2 by vertical speed and holds dead frame 2
-      if (plays(a, "jump") || plays(a, "dead")) { EXPECT_GE(frames, 3) << a.name; }
+      if (plays(a, "jump") || plays(a, "dead")) {
+        EXPECT_GE(frames, 3) << a.name;
+      }
       // a walk cycle of fewer frames stutters at the slow enemy speeds
-      if (plays(a, "run")) { EXPECT_GE(frames, 6) << a.name; }
+      if (plays(a, "run")) {
+        EXPECT_GE(frames, 6) << a.name;
+      }
       // held on frame 2 at its end, so a longer death would snap back
-      if (plays(a, "dead") && !plays(a, "run")) { EXPECT_EQ(frames, 3) << a.name; }
+      if (plays(a, "dead") && !plays(a, "run")) {
+        EXPECT_EQ(frames, 3) << a.name;
+      }
     }
 }
 

@@ -56,7 +56,8 @@ class FrameLoopTest : public ::testing::Test {
 
 TEST_F(FrameLoopTest, HandlersRunInTheOrderOfTheMainLoop) {
   game.start(test::layout(640, 480, {test::place("Recorder", 0, 0), test::place("Box64", 0, 0)}));
-  Recorder& r = *static_cast<Recorder*>(game.room().all_of_type(game.game().types().find("Recorder").value())[0]);
+  Recorder& r = *static_cast<Recorder*>(
+      game.room().all_of_type(game.game().types().find("Recorder").value())[0]);
   r.local_box = Box{0, 0, 10, 10};
   r.contact_kinds = bit(Kind::Solid);
   r.set_countdown(3, 1);
@@ -68,7 +69,8 @@ TEST_F(FrameLoopTest, HandlersRunInTheOrderOfTheMainLoop) {
 }
 
 TEST_F(FrameLoopTest, RoomStartFollowsEveryCreationAndRoomEndRunsOnChange) {
-  game.start(test::layout(640, 480, {test::place("Recorder", 0, 0), test::place("Recorder", 5, 0)}));
+  game.start(
+      test::layout(640, 480, {test::place("Recorder", 0, 0), test::place("Recorder", 5, 0)}));
   EXPECT_EQ(log_, (std::vector<std::string>{"create", "create", "room_start", "room_start"}));
   log_.clear();
   game.start(test::layout(640, 480));
@@ -131,8 +133,9 @@ TEST_F(FrameLoopTest, FractionalAnimationSpeedWrapsAndSignalsTheEnd) {
   s.name = "four";
   s.frames.resize(4);
   bank.add(s);
-  test::TestGame g([](TypeRegistry& t) { t.add<Recorder>("Recorder", std::nullopt, std::nullopt, "four"); },
-                   bank);
+  test::TestGame g(
+      [](TypeRegistry& t) { t.add<Recorder>("Recorder", std::nullopt, std::nullopt, "four"); },
+      bank);
   g.start(test::layout(640, 480, {test::place("Recorder", 0, 0)}));
   Instance& r = *g.room().everything().at(0);
   r.frame_speed = 0.25;

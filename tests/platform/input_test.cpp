@@ -1,6 +1,7 @@
+#include "platform/input.hpp"
+
 #include <gtest/gtest.h>
 
-#include "platform/input.hpp"
 #include "platform/input_script.hpp"
 
 namespace hopland {

@@ -108,8 +108,9 @@ TEST(TypeChange, InsideItsOwnStepIsSafe) {
 
 TEST(Queries, OverlapPointNearestAndCountAgainstKinds) {
   test::TestGame g(register_types);
-  g.start(test::layout(2000, 1000, {test::place("Block", 0, 500), test::place("Block", 64, 500),
-                                    test::place("Mover", 32, 500), test::place("Marker", 900, 100)}));
+  g.start(test::layout(2000, 1000,
+                       {test::place("Block", 0, 500), test::place("Block", 64, 500),
+                        test::place("Mover", 32, 500), test::place("Marker", 900, 100)}));
   Room& room = g.room();
   Instance& mover = *room.first(Kind::Player);
   // a Block is a Solid; touching edges do not overlap
@@ -128,8 +129,9 @@ TEST(Queries, OverlapPointNearestAndCountAgainstKinds) {
 
 TEST(Queries, SwitchedOffInstancesAreInvisibleToQueries) {
   test::TestGame g(register_types);
-  g.start(test::layout(4000, 1000, {test::place("Block", 0, 500), test::place("Block", 3000, 500),
-                                    test::place("Marker", 3500, 0), test::place("Mover", 32, 500)}));
+  g.start(test::layout(4000, 1000,
+                       {test::place("Block", 0, 500), test::place("Block", 3000, 500),
+                        test::place("Marker", 3500, 0), test::place("Mover", 32, 500)}));
   Room& room = g.room();
   Instance& mover = *room.first(Kind::Player);
   room.deactivate_all(&mover);

@@ -146,7 +146,8 @@ TEST_F(LevelArt, TilesetsNameTheirSpriteAndMarkWhatCollides) {
     EXPECT_EQ(ts.value("tileheight", 0), 64);
 
     std::map<int, std::string> collision;
-    for (const auto& tile : ts["tiles"]) collision[tile["id"].get<int>()] = property(tile, "collision");
+    for (const auto& tile : ts["tiles"])
+      collision[tile["id"].get<int>()] = property(tile, "collision");
     for (int id = 0; id < 28; ++id) {
       const char* want = id < 20 || id == 24 ? "solid" : id < 24 ? "oneway" : "";
       EXPECT_EQ(collision[id], want) << "tile " << id;
@@ -179,12 +180,13 @@ Image load_png(const std::string& file) {
 // the last column (or row) of `a` that differ clearly from their neighbours in
 // the first column (or row) of `b`. A steep curve crossing the line changes a
 // few pixels; a line drawn on one side only or a pattern cut off changes many.
-double edge_mismatch(const Image& page_a, const SpriteFrame& a, const Image& page_b, const SpriteFrame& b,
-                     bool horizontal) {
+double edge_mismatch(const Image& page_a, const SpriteFrame& a, const Image& page_b,
+                     const SpriteFrame& b, bool horizontal) {
   const int n = horizontal ? a.h : a.w;
   int broken = 0;
   for (int i = 0; i < n; ++i) {
-    const auto pa = horizontal ? page_a.at(a.x + a.w - 1, a.y + i) : page_a.at(a.x + i, a.y + a.h - 1);
+    const auto pa =
+        horizontal ? page_a.at(a.x + a.w - 1, a.y + i) : page_a.at(a.x + i, a.y + a.h - 1);
     const auto pb = horizontal ? page_b.at(b.x, b.y + i) : page_b.at(b.x + i, b.y);
     int diff = 0;
     for (int c = 0; c < 4; ++c) diff += std::abs(pa[c] - pb[c]);
@@ -209,16 +211,43 @@ class PageCache {
 
 TEST_F(LevelArt, NeighbouringTilesMeetWithoutASeam) {
   // Frame indices, in the order the tilesets document.
-  enum : int { TL, TOP, TR, TOP1, L, FILL, R, COL, BL, BOT, BR, COL_B, LL, LEDGE, LR, LONE,
-               ITL, ITR, IBL, IBR, OWL, OW, OWR, OW1, FILL2 };
+  enum : int {
+    TL,
+    TOP,
+    TR,
+    TOP1,
+    L,
+    FILL,
+    R,
+    COL,
+    BL,
+    BOT,
+    BR,
+    COL_B,
+    LL,
+    LEDGE,
+    LR,
+    LONE,
+    ITL,
+    ITR,
+    IBL,
+    IBR,
+    OWL,
+    OW,
+    OWR,
+    OW1,
+    FILL2
+  };
   const std::pair<int, int> side_by_side[] = {
-      {TL, TOP}, {TOP, TOP}, {TOP, TR}, {L, FILL}, {FILL, FILL}, {FILL, R}, {FILL, FILL2}, {FILL2, FILL},
-      {BL, BOT}, {BOT, BOT}, {BOT, BR}, {LL, LEDGE}, {LEDGE, LEDGE}, {LEDGE, LR}, {OWL, OW}, {OW, OW},
-      {OW, OWR}, {TOP, ITL}, {ITR, TOP}, {BOT, IBL}, {IBR, BOT}, {ITL, FILL}, {FILL, ITR}};
+      {TL, TOP},      {TOP, TOP},    {TOP, TR},  {L, FILL},   {FILL, FILL}, {FILL, R},
+      {FILL, FILL2},  {FILL2, FILL}, {BL, BOT},  {BOT, BOT},  {BOT, BR},    {LL, LEDGE},
+      {LEDGE, LEDGE}, {LEDGE, LR},   {OWL, OW},  {OW, OW},    {OW, OWR},    {TOP, ITL},
+      {ITR, TOP},     {BOT, IBL},    {IBR, BOT}, {ITL, FILL}, {FILL, ITR}};
   const std::pair<int, int> one_above_other[] = {
-      {TL, L}, {TOP, FILL}, {TR, R}, {TOP1, COL}, {L, L}, {FILL, FILL}, {R, R}, {COL, COL}, {L, BL},
-      {FILL, BOT}, {R, BR}, {COL, COL_B}, {TOP, FILL2}, {FILL2, FILL}, {TL, ITL}, {TR, ITR}, {L, ITL}, {R, ITR}, {ITL, FILL},
-      {FILL, IBL}, {IBL, L}, {FILL, IBR}, {IBR, R}};
+      {TL, L},      {TOP, FILL},   {TR, R},   {TOP1, COL}, {L, L},   {FILL, FILL},
+      {R, R},       {COL, COL},    {L, BL},   {FILL, BOT}, {R, BR},  {COL, COL_B},
+      {TOP, FILL2}, {FILL2, FILL}, {TL, ITL}, {TR, ITR},   {L, ITL}, {R, ITR},
+      {ITL, FILL},  {FILL, IBL},   {IBL, L},  {FILL, IBR}, {IBR, R}};
   // The worst join, where the snow's scallops meet a wall's foot, breaks
   // about a tenth of its edge; a mortar joint drawn on one side only breaks
   // half of it.

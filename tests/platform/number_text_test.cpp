@@ -66,8 +66,11 @@ TEST(NumberText, PortableVersionMatchesTheLibrary) {
     const Reading library = read_with_library(text), portable = read_portably(text);
     EXPECT_EQ(portable.used, library.used);
     EXPECT_EQ(portable.error, library.error);
-    EXPECT_TRUE(same_double(portable.value, library.value)) << portable.value << " vs " << library.value;
-    if (library.error == std::errc()) { EXPECT_EQ(portable_text(library.value), library_text(library.value)); }
+    EXPECT_TRUE(same_double(portable.value, library.value))
+        << portable.value << " vs " << library.value;
+    if (library.error == std::errc()) {
+      EXPECT_EQ(portable_text(library.value), library_text(library.value));
+    }
   }
 }
 

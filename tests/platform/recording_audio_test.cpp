@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "platform/recording_audio.hpp"
+
+#include <gtest/gtest.h>
 
 namespace hopland {
 namespace {
@@ -22,8 +22,9 @@ TEST(RecordingAudio, RecordsEveryStartWithItsFrame) {
   audio.advance_frame();
   audio.play("world1", true);
   audio.play("sfx_jump", false);
-  EXPECT_EQ(audio.take_started(), (std::vector<StartedSound>{
-                                      {"sfx_jump", false, 0}, {"world1", true, 2}, {"sfx_jump", false, 2}}));
+  EXPECT_EQ(audio.take_started(),
+            (std::vector<StartedSound>{
+                {"sfx_jump", false, 0}, {"world1", true, 2}, {"sfx_jump", false, 2}}));
   EXPECT_TRUE(audio.take_started().empty());  // taken means cleared
   audio.play("sfx_coin", false);
   EXPECT_EQ(audio.take_started(), (std::vector<StartedSound>{{"sfx_coin", false, 2}}));

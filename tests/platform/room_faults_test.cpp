@@ -11,8 +11,8 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/layout_error.hpp"
-#include "support/test_game.hpp"
 #include "support/scratch_dir.hpp"
+#include "support/test_game.hpp"
 
 namespace hopland {
 namespace {
@@ -48,7 +48,9 @@ const char* const kTileset = R"({ "tilecount": 1,
 
 json& layer(json& room, int i) { return room["layers"][i]; }
 json& object(json& room) { return room["layers"][1]["objects"][0]; }
-json prop(const char* name, json value) { return json{{"name", name}, {"value", std::move(value)}}; }
+json prop(const char* name, json value) {
+  return json{{"name", name}, {"value", std::move(value)}};
+}
 
 struct RoomFault {
   const char* name;
@@ -147,52 +149,60 @@ INSTANTIATE_TEST_SUITE_P(
         // values of the wrong type
         RoomFault{"ColourIsANumber", [](json& r) { r["backgroundcolor"] = 5; }, nullptr, nullptr,
                   "backgroundcolor: expected a text"},
-        RoomFault{"ColourIsNotHex", [](json& r) { r["backgroundcolor"] = "#zzzzzz"; }, nullptr, nullptr,
-                  "'#zzzzzz' is not a colour"},
+        RoomFault{"ColourIsNotHex", [](json& r) { r["backgroundcolor"] = "#zzzzzz"; }, nullptr,
+                  nullptr, "'#zzzzzz' is not a colour"},
         RoomFault{"InfiniteIsAText", [](json& r) { r["infinite"] = "yes"; }, nullptr, nullptr,
                   "infinite: expected true or false"},
         RoomFault{"LayerNameIsANumber", [](json& r) { layer(r, 1)["name"] = 7; }, nullptr, nullptr,
                   "layers[1].name: expected a text"},
-        RoomFault{"LayersAreAnObject", [](json& r) { r["layers"] = json{{"terrain", layer(r, 0)}}; }, nullptr,
-                  nullptr, "layers: expected a list"},
-        RoomFault{"ClassIsANumber", [](json& r) { object(r).erase("type"), object(r)["class"] = 12; }, nullptr,
+        RoomFault{"LayersAreAnObject",
+                  [](json& r) {
+                    r["layers"] = json{{"terrain", layer(r, 0)}};
+                  },
+                  nullptr, nullptr, "layers: expected a list"},
+        RoomFault{"ClassIsANumber",
+                  [](json& r) { object(r).erase("type"), object(r)["class"] = 12; }, nullptr,
                   nullptr, "object 3: class: expected a text"},
         RoomFault{"IdIsAText", [](json& r) { object(r)["id"] = "one"; }, nullptr, nullptr,
                   "objects[0].id: expected a whole number"},
-        RoomFault{"VisibleIsAText", [](json& r) { object(r)["properties"].push_back(prop("visible", "yes")); },
+        RoomFault{"VisibleIsAText",
+                  [](json& r) { object(r)["properties"].push_back(prop("visible", "yes")); },
                   nullptr, nullptr, "object 3 (Ticker): property 'visible' must be a number"},
-        RoomFault{"TileIsAFraction", [](json& r) { layer(r, 0)["data"][4] = 1.5; }, nullptr, nullptr,
-                  "data: item 4 is not a tile number"},
+        RoomFault{"TileIsAFraction", [](json& r) { layer(r, 0)["data"][4] = 1.5; }, nullptr,
+                  nullptr, "data: item 4 is not a tile number"},
         // a number no double holds
-        RoomFault{"NumberTooBigForADouble", nullptr, "\"x\": 64", "\"x\": 1e400", "not usable JSON"},
+        RoomFault{"NumberTooBigForADouble", nullptr, "\"x\": 64", "\"x\": 1e400",
+                  "not usable JSON"},
         // sizes and places beyond what a room may be
-        RoomFault{"RoomTooWide", [](json& r) { r["properties"].push_back(prop("width", 1e308)); }, nullptr,
-                  nullptr, "must lie between"},
+        RoomFault{"RoomTooWide", [](json& r) { r["properties"].push_back(prop("width", 1e308)); },
+                  nullptr, nullptr, "must lie between"},
         RoomFault{"RoomTenMillionSquare",
                   [](json& r) {
                     r["properties"].push_back(prop("width", 1e7));
                     r["properties"].push_back(prop("height", 1e7));
                   },
                   nullptr, nullptr, "room property 'width' must lie between 0 and 100000"},
-        RoomFault{"TileGridTooBig", [](json& r) { r["width"] = 5000, r["height"] = 5000; }, nullptr, nullptr,
-                  "at most 100000 each way"},
+        RoomFault{"TileGridTooBig", [](json& r) { r["width"] = 5000, r["height"] = 5000; }, nullptr,
+                  nullptr, "at most 100000 each way"},
         RoomFault{"TileWidthZero", [](json& r) { r["tilewidth"] = 0; }, nullptr, nullptr,
                   "tilewidth: must lie between 1 and 4096"},
-        RoomFault{"FirstGidZero", [](json& r) { r["tilesets"][0]["firstgid"] = 0; }, nullptr, nullptr,
-                  "tilesets[0].firstgid: must lie between 1"},
+        RoomFault{"FirstGidZero", [](json& r) { r["tilesets"][0]["firstgid"] = 0; }, nullptr,
+                  nullptr, "tilesets[0].firstgid: must lie between 1"},
         RoomFault{"ObjectFarAway", [](json& r) { object(r)["x"] = 1e300; }, nullptr, nullptr,
                   "object 3: x: must lie between"},
-        RoomFault{"ViewWidthZero", [](json& r) { r["properties"][0]["value"] = 0; }, nullptr, nullptr,
-                  "room property 'view_w' must lie between 1"},
+        RoomFault{"ViewWidthZero", [](json& r) { r["properties"][0]["value"] = 0; }, nullptr,
+                  nullptr, "room property 'view_w' must lie between 1"},
         // tileset files that are not beside the rooms, or not files
-        RoomFault{"TilesetEscapes", [](json& r) { r["tilesets"][0]["source"] = "../../../../../etc/passwd"; },
+        RoomFault{"TilesetEscapes",
+                  [](json& r) { r["tilesets"][0]["source"] = "../../../../../etc/passwd"; },
                   nullptr, nullptr, "must not leave the rooms' folder"},
-        RoomFault{"TilesetIsADevice", [](json& r) { r["tilesets"][0]["source"] = "/dev/zero"; }, nullptr,
-                  nullptr, "'/dev/zero' must be a path relative to the room"},
-        RoomFault{"TilesetIsAFifo", [](json& r) { r["tilesets"][0]["source"] = "tilesets/fifo.tsj"; }, nullptr,
+        RoomFault{"TilesetIsADevice", [](json& r) { r["tilesets"][0]["source"] = "/dev/zero"; },
+                  nullptr, nullptr, "'/dev/zero' must be a path relative to the room"},
+        RoomFault{"TilesetIsAFifo",
+                  [](json& r) { r["tilesets"][0]["source"] = "tilesets/fifo.tsj"; }, nullptr,
                   nullptr, "is not a regular file"},
-        RoomFault{"TilesetIsAFolder", [](json& r) { r["tilesets"][0]["source"] = "tilesets"; }, nullptr,
-                  nullptr, "is not a regular file"}),
+        RoomFault{"TilesetIsAFolder", [](json& r) { r["tilesets"][0]["source"] = "tilesets"; },
+                  nullptr, nullptr, "is not a regular file"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RoomFaultsBase, TheGoodRoomBuilds) {
@@ -203,7 +213,8 @@ TEST(RoomFaultsBase, TheGoodRoomBuilds) {
   std::ofstream(dir / "Good.tmj") << good_room().dump();
   test::TestGame g(register_ticker, tiles_art());
   g.game().set_room_file("Good", dir / "Good.tmj");
-  EXPECT_TRUE(g.game().start_room("Good")) << (g.game().errors().empty() ? "" : g.game().errors()[0]);
+  EXPECT_TRUE(g.game().start_room("Good"))
+      << (g.game().errors().empty() ? "" : g.game().errors()[0]);
   EXPECT_TRUE(g.room().point_in(Kind::Solid, 10, 100));
   std::filesystem::remove_all(dir);
 }

@@ -5,8 +5,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "support/test_paths.hpp"
 #include "support/scratch_dir.hpp"
+#include "support/test_paths.hpp"
 
 namespace hopland {
 namespace {
@@ -65,7 +65,9 @@ TEST_F(RunnerTest, DumpOnlyListsTheInstancesOfOneTypeAndKeepsTheRest) {
   EXPECT_EQ(one["instances"][0]["type"], "Player");
   EXPECT_GT(all["instances"].size(), 1u);
   for (const auto& i : all["instances"])
-    if (i["type"] == "Player") { EXPECT_EQ(i, one["instances"][0]) << "the same player"; }
+    if (i["type"] == "Player") {
+      EXPECT_EQ(i, one["instances"][0]) << "the same player";
+    }
   all.erase("instances");
   one.erase("instances");
   EXPECT_EQ(all, one) << "the rest of the frame is the same";

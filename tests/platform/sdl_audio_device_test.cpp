@@ -1,3 +1,5 @@
+#include "platform/sdl/sdl_audio_device.hpp"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -5,7 +7,6 @@
 #include <thread>
 
 #include "platform/audio_mixer.hpp"
-#include "platform/sdl/sdl_audio_device.hpp"
 
 namespace hopland {
 namespace {

@@ -60,12 +60,14 @@ TEST(SpriteAtlasLoader, ReportsEachFaultWithItsFileAndKeepsTheGoodSprites) {
       {"b_missing_field.json", "pages: is missing"},
       {"c_good.json", "sprite no_origin: origin: is missing"},
       {"c_good.json", "sprite outside: frame 0: rect: lies outside its page"},
-      {"c_good.json", "sprite wrong_page: frame 0: page: 'other_0.png' is not one of the sheet's pages"},
+      {"c_good.json",
+       "sprite wrong_page: frame 0: page: 'other_0.png' is not one of the sheet's pages"},
       {"d_missing_page.json", "page not found"},
       {"e_duplicate.json", "sprite star: already loaded from another sheet"},
   };
   for (const auto& c : cases)
-    EXPECT_THAT(errors, Contains(AllOf(HasSubstr(std::string("art/") + c.file + ": "), HasSubstr(c.fault))))
+    EXPECT_THAT(errors,
+                Contains(AllOf(HasSubstr(std::string("art/") + c.file + ": "), HasSubstr(c.fault))))
         << c.file << ": " << c.fault;
   EXPECT_THAT(errors, SizeIs(std::size(cases)));
 
@@ -82,7 +84,8 @@ TEST(SpriteAtlasLoader, ValuesOfTheWrongTypeOrSizeAreNamedWithTheirPlace) {
   const std::string good_sprite =
       R"({"name": "dot", "size": [8, 8], "origin": [4, 4], "box": [0, 0, 8, 8],)"
       R"( "frames": [{"page": "c_good_0.png", "rect": [0, 0, 8, 8]}]})";
-  auto sheet = [&](const std::string& sprite, const std::string& pages = R"([{"file": "c_good_0.png", "size": [64, 64]}])") {
+  auto sheet = [&](const std::string& sprite,
+                   const std::string& pages = R"([{"file": "c_good_0.png", "size": [64, 64]}])") {
     return R"({"pages": )" + pages + R"(, "sprites": [)" + sprite + "]}";
   };
   auto spoil = [&](const std::string& from, const std::string& to) {
@@ -92,15 +95,20 @@ TEST(SpriteAtlasLoader, ValuesOfTheWrongTypeOrSizeAreNamedWithTheirPlace) {
   };
   const std::pair<std::string, std::string> cases[] = {
       {spoil(R"("origin": [4, 4])", R"("origin": [4, 1e400])"), "not usable JSON"},
-      {spoil(R"("size": [8, 8])", R"("size": [1e10, 8])"), "sprite dot: size[0]: must lie between 1 and 16384"},
+      {spoil(R"("size": [8, 8])", R"("size": [1e10, 8])"),
+       "sprite dot: size[0]: must lie between 1 and 16384"},
       {spoil(R"("size": [8, 8])", R"("size": [8])"), "sprite dot: size: expected 2 numbers"},
-      {spoil(R"("rect": [0, 0, 8, 8])", R"("rect": [0.5, 0, 8, 8])"), "sprite dot: frame 0: rect[0]: expected a whole number"},
-      {spoil(R"("rect": [0, 0, 8, 8])", R"("rect": [0, 0, 8, -8])"), "frame 0: rect[3]: must lie between 1"},
+      {spoil(R"("rect": [0, 0, 8, 8])", R"("rect": [0.5, 0, 8, 8])"),
+       "sprite dot: frame 0: rect[0]: expected a whole number"},
+      {spoil(R"("rect": [0, 0, 8, 8])", R"("rect": [0, 0, 8, -8])"),
+       "frame 0: rect[3]: must lie between 1"},
       {spoil(R"("frames": [)", R"("frames": "x", "no": [)"), "sprite dot: frames: expected a list"},
       {spoil(R"("name": "dot")", R"("name": 5)"), "sprites[0].name: expected a text"},
-      {spoil(R"("box": [0, 0, 8, 8])", R"("box": [0, 0, 8, true])"), "sprite dot: box[3]: expected a number"},
+      {spoil(R"("box": [0, 0, 8, 8])", R"("box": [0, 0, 8, true])"),
+       "sprite dot: box[3]: expected a number"},
       {sheet(good_sprite, R"({"file": "c_good_0.png"})"), "pages: expected a list"},
-      {sheet(good_sprite, R"([{"file": "c_good_0.png", "size": [64, 1e300]}])"), "pages[0].size[1]: must lie between"},
+      {sheet(good_sprite, R"([{"file": "c_good_0.png", "size": [64, 1e300]}])"),
+       "pages[0].size[1]: must lie between"},
   };
   const auto file = test::fixture("platform/art/faulty/art/c_good.json");
   for (const auto& [text, fault] : cases) {

@@ -20,10 +20,13 @@ std::string map_with(const std::string& objects, const std::string& tiles = "0, 
     "tilesets": [
       { "firstgid": 1, "name": "terrain", "tilecount": 4,
         "properties": [ { "name": "sprite", "type": "string", "value": "tiles_test" } ] },
-      { "firstgid": 5, "source": ")" + pictures + R"(" } ],
+      { "firstgid": 5, "source": ")" +
+         pictures + R"(" } ],
     "layers": [
-      { "type": "tilelayer", "name": "ground", "width": 2, "height": 1, "data": [ )" + tiles + R"( ] },
-      { "type": "objectgroup", "name": "things", "objects": [ )" + objects + R"( ] } ] })";
+      { "type": "tilelayer", "name": "ground", "width": 2, "height": 1, "data": [ )" +
+         tiles + R"( ] },
+      { "type": "objectgroup", "name": "things", "objects": [ )" +
+         objects + R"( ] } ] })";
 }
 
 std::filesystem::path fixture_map() { return test::fixture("platform/rooms/tile_objects.tmj"); }
@@ -54,29 +57,32 @@ TEST(TileObjects, BadPicturesAreErrorsNamingTheFileAndTheObject) {
   };
   const std::string thing_at = R"(, "x": 0, "y": 0, "width": 96, "height": 96 })";
   const Case cases[] = {
-      {"tile number zero",
-       map_with(R"({ "id": 3, "gid": 0)" + thing_at), "object 3: gid: tile 0 belongs to no tileset"},
+      {"tile number zero", map_with(R"({ "id": 3, "gid": 0)" + thing_at),
+       "object 3: gid: tile 0 belongs to no tileset"},
       {"a picture no tile of the object tileset holds",
-       map_with(R"({ "id": 4, "gid": 40)" + thing_at), "object 4: gid: tile 40 of 'pictures.tsj' pictures no object type"},
-      {"a tile of the object tileset without a type",
-       map_with(R"({ "id": 5, "gid": 6)" + thing_at), "object 5: gid: tile 6 of 'pictures.tsj' pictures no object type"},
-      {"a terrain tile placed as an object",
-       map_with(R"({ "id": 6, "gid": 2)" + thing_at),
-       "object 6: gid: tile 2 is terrain from the tileset embedded at 1, not a picture of an object type"},
+       map_with(R"({ "id": 4, "gid": 40)" + thing_at),
+       "object 4: gid: tile 40 of 'pictures.tsj' pictures no object type"},
+      {"a tile of the object tileset without a type", map_with(R"({ "id": 5, "gid": 6)" + thing_at),
+       "object 5: gid: tile 6 of 'pictures.tsj' pictures no object type"},
+      {"a terrain tile placed as an object", map_with(R"({ "id": 6, "gid": 2)" + thing_at),
+       "object 6: gid: tile 2 is terrain from the tileset embedded at 1, not a picture of an "
+       "object type"},
       {"a picture of another type than the object's class",
        map_with(R"({ "id": 7, "type": "Snail", "gid": 5)" + thing_at),
        "object 7: gid: shows a Thing but the object's class is Snail"},
-      {"a tile number that is no number",
-       map_with(R"({ "id": 8, "gid": "5")" + thing_at), "object 8: gid"},
+      {"a tile number that is no number", map_with(R"({ "id": 8, "gid": "5")" + thing_at),
+       "object 8: gid"},
       {"the object tileset's file is missing",
-       map_with(R"({ "id": 9, "gid": 5)" + thing_at, "0, 0", "lost.tsj"), "source: 'lost.tsj' cannot be read"},
+       map_with(R"({ "id": 9, "gid": 5)" + thing_at, "0, 0", "lost.tsj"),
+       "source: 'lost.tsj' cannot be read"},
       {"a map that lists no object tileset",
        R"({ "type": "map", "orientation": "orthogonal", "width": 1, "height": 1, "tilewidth": 64,
             "tileheight": 64, "layers": [ { "type": "objectgroup", "name": "things", "objects": [
-              { "id": 12, "gid": 31)" + thing_at + " ] } ] }",
+              { "id": 12, "gid": 31)" +
+           thing_at + " ] } ] }",
        "layer 'things': object 12: gid: tile 31 belongs to no tileset"},
-      {"an object's picture painted in a tile layer",
-       map_with("", "1, 5"), "layer 'ground': tile number 5 is a picture of an object type from 'pictures.tsj'"},
+      {"an object's picture painted in a tile layer", map_with("", "1, 5"),
+       "layer 'ground': tile number 5 is a picture of an object type from 'pictures.tsj'"},
   };
   for (const Case& c : cases) {
     try {

@@ -1,7 +1,8 @@
+#include "platform/tiled_loader.hpp"
+
 #include <gtest/gtest.h>
 
 #include "platform/layout_error.hpp"
-#include "platform/tiled_loader.hpp"
 #include "support/test_game.hpp"
 #include "support/test_paths.hpp"
 
@@ -35,7 +36,8 @@ TEST(TiledLoader, ReadsRoomPropertiesTerrainRunsAndObjects) {
   // a one-way plank collides only in the top of its tiles
   std::vector<std::tuple<std::string, double, double, double, double>> boxes;
   for (const auto& o : l.objects)
-    if (o.type == "Solid" || o.type == "OneWay") boxes.emplace_back(o.type, o.x, o.y, o.width, o.height);
+    if (o.type == "Solid" || o.type == "OneWay")
+      boxes.emplace_back(o.type, o.x, o.y, o.width, o.height);
   const std::vector<std::tuple<std::string, double, double, double, double>> expected = {
       {"OneWay", 128, 0, 128, 24}, {"Solid", 0, 128, 192, 64}, {"Solid", 256, 128, 128, 64}};
   EXPECT_EQ(boxes, expected);
@@ -63,7 +65,8 @@ TEST(TiledLoader, BadRoomsGiveAnErrorNamingFileObjectAndFault) {
   const Case cases[] = {
       {"unknown_type.tmj", "object 4 has unknown type 'Snial'"},
       {"unknown_property.tmj", "object 5 (Thing): unknown property 'sped'"},
-      {"wrong_property_type.tmj", "object 6 (Thing): property 'target' has a value of the wrong type"},
+      {"wrong_property_type.tmj",
+       "object 6 (Thing): property 'target' has a value of the wrong type"},
       {"wrong_tile_count.tmj", "has 3 tiles for a 2 x 2 grid"},
       {"truncated.tmj", "not valid JSON"},
       {"no_class.tmj", "object 9 has no class"},

@@ -45,8 +45,8 @@ TEST(ActivityWindow, SwitchesOffWhatIsFarFromTheCameraAndKeepsTheMarkersOn) {
 
 TEST(ActivityWindow, TheFirstWindowAlreadySeesTheCameraOnThePlayer) {
   PlayerWorld w;
-  RoomLayout l = layout(8000, 2000, {place("Solid", 6000, 1000, 400, 200),
-                                     place("Player", 6200, 1000)});
+  RoomLayout l =
+      layout(8000, 2000, {place("Solid", 6000, 1000, 400, 200), place("Player", 6200, 1000)});
   l.view.w = 1280;
   l.view.h = 720;
   l.view.follow = "Player";

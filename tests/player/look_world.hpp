@@ -14,13 +14,13 @@
 #include "level/level_control.hpp"
 #include "level/register_level_types.hpp"
 #include "level/register_marker_types.hpp"
-#include "support/named_fields.hpp"
 #include "player/player.hpp"
 #include "player/register_player_shot_types.hpp"
 #include "player/register_player_types.hpp"
+#include "roles/enemy.hpp"
+#include "support/named_fields.hpp"
 #include "support/test_game.hpp"
 #include "support/test_paths.hpp"
-#include "roles/enemy.hpp"
 
 namespace hopland::test {
 
@@ -148,8 +148,8 @@ class LookWorld {
     for (const DrawCmd& cmd : game().frame().room)
       if (const auto* s = std::get_if<DrawSpriteCmd>(&cmd)) {
         const std::string name = art_name(s->sprite);
-        const bool hud_icon = (name == "coin" || name == "star_full" || name == "extra_life") &&
-                              s->y < hud_bottom;
+        const bool hud_icon =
+            (name == "coin" || name == "star_full" || name == "extra_life") && s->y < hud_bottom;
         if (!hud_icon) out.push_back(*s);
       }
     return out;

@@ -8,12 +8,12 @@
 #include "core/game_state.hpp"
 #include "core/save_keys.hpp"
 #include "level/register_marker_types.hpp"
-#include "support/named_fields.hpp"
 #include "player/player.hpp"
 #include "player/register_player_types.hpp"
 #include "roles/carrier.hpp"
 #include "roles/enemy.hpp"
 #include "roles/strikable.hpp"
+#include "support/named_fields.hpp"
 #include "support/test_game.hpp"
 
 namespace hopland::test {

@@ -11,8 +11,8 @@
 
 #include "platform/input_script.hpp"
 #include "player_world.hpp"
-#include "support/test_paths.hpp"
 #include "support/scratch_dir.hpp"
+#include "support/test_paths.hpp"
 
 namespace hopland::test {
 namespace {

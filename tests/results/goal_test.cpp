@@ -7,8 +7,8 @@
 #include <algorithm>
 
 #include "core/level_numbers.hpp"
-#include "support/named_fields.hpp"
 #include "results_world.hpp"
+#include "support/named_fields.hpp"
 
 namespace hopland {
 namespace {

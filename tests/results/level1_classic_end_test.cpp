@@ -11,8 +11,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "support/test_paths.hpp"
 #include "support/scratch_dir.hpp"
+#include "support/test_paths.hpp"
 
 namespace hopland {
 namespace {

@@ -109,22 +109,23 @@ TEST_P(PauseAtTheEnd, OpensNoMenuAndTheRunHoldsTheLevelOnce) {
     EXPECT_EQ(score, kCarried + kEarned);
     EXPECT_EQ(w.saved(save_key::classic_level), 2);
   }
-  if (w.room().name() == "Level1") { EXPECT_EQ(w.count("FrameSkipGovernor"), 1); }
+  if (w.room().name() == "Level1") {
+    EXPECT_EQ(w.count("FrameSkipGovernor"), 1);
+  }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, PauseAtTheEnd,
-    ::testing::Values(PauseCase{"Goal10Key", false, 10, Press::PKey},
-                      PauseCase{"Goal10Tap", false, 10, Press::IconTap},
-                      PauseCase{"Goal40Key", false, 40, Press::PKey},
-                      PauseCase{"Goal40Tap", false, 40, Press::IconTap},
-                      PauseCase{"Goal95Key", false, 95, Press::PKey},
-                      PauseCase{"Goal95Tap", false, 95, Press::IconTap},
-                      PauseCase{"Death10Key", true, 10, Press::PKey},
-                      PauseCase{"Death10Tap", true, 10, Press::IconTap},
-                      PauseCase{"Death70Key", true, 70, Press::PKey},
-                      PauseCase{"Death70Tap", true, 70, Press::IconTap}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, PauseAtTheEnd,
+                         ::testing::Values(PauseCase{"Goal10Key", false, 10, Press::PKey},
+                                           PauseCase{"Goal10Tap", false, 10, Press::IconTap},
+                                           PauseCase{"Goal40Key", false, 40, Press::PKey},
+                                           PauseCase{"Goal40Tap", false, 40, Press::IconTap},
+                                           PauseCase{"Goal95Key", false, 95, Press::PKey},
+                                           PauseCase{"Goal95Tap", false, 95, Press::IconTap},
+                                           PauseCase{"Death10Key", true, 10, Press::PKey},
+                                           PauseCase{"Death10Tap", true, 10, Press::IconTap},
+                                           PauseCase{"Death70Key", true, 70, Press::PKey},
+                                           PauseCase{"Death70Tap", true, 70, Press::IconTap}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Walks into the goal, pressing P in the frame of the touch or the one
 // after it (which of the goal and the icon acts first in a frame is theirs
@@ -133,8 +134,9 @@ TEST_F(LevelEnd, PWithTheTouchOrJustAfterItOpensNoMenu) {
   // Runs `frames` frames walking right, P down in frame `press_at`; the
   // frame in which the goal was touched.
   const auto walk_in = [this](int frames, int press_at) {
-    w.start({place("Solid", 0, kGroundTop, 6000, 200), place("Goal", kStartX + 40, kGroundTop - 300)},
-            1280, 720, false);
+    w.start(
+        {place("Solid", 0, kGroundTop, 6000, 200), place("Goal", kStartX + 40, kGroundTop - 300)},
+        1280, 720, false);
     w.key(Key::Right, true);
     int touched = -1;
     for (int frame = 0; frame < frames; ++frame) {

@@ -24,8 +24,10 @@ TEST(OfferPlatforms, IosAsksAndroidShowsAtOnceOthersShowNoOffer) {
   };
   const std::string revive_q = std::string("AskQuestion 1 ") + ReviveButton::kQuestion;
   const std::vector<Case> cases = {
-      {OsKind::IOS, 1, {revive_q}, false}, {OsKind::IOS, 0, {kNoVideoMessage}, false},
-      {OsKind::Android, 1, {}, true},      {OsKind::Android, 0, {kNoVideoMessage}, false},
+      {OsKind::IOS, 1, {revive_q}, false},
+      {OsKind::IOS, 0, {kNoVideoMessage}, false},
+      {OsKind::Android, 1, {}, true},
+      {OsKind::Android, 0, {kNoVideoMessage}, false},
   };
   for (const Case& c : cases) {
     ResultsWorld w("Level8", c.os);

@@ -285,8 +285,10 @@ TEST_F(PauseMenuTest, IconFadesAtTheLevelEndAndGoes) {
 // inside it and leave every button free to be read and pressed.
 TEST(PauseMenuLayout, TheControlsMessageCoversNoButtonAndStaysOnThePanel) {
   using M = PauseMenu;
-  const double left = M::kMessageX - M::kMessageHalfWidth, right = M::kMessageX + M::kMessageHalfWidth;
-  const double top = M::kMessageY - M::kMessageHalfHeight, bottom = M::kMessageY + M::kMessageHalfHeight;
+  const double left = M::kMessageX - M::kMessageHalfWidth,
+               right = M::kMessageX + M::kMessageHalfWidth;
+  const double top = M::kMessageY - M::kMessageHalfHeight,
+               bottom = M::kMessageY + M::kMessageHalfHeight;
   EXPECT_GE(left, 0);
   EXPECT_LE(right, M::kPanelWidth);
   EXPECT_GE(top, 0);

@@ -2,11 +2,11 @@
 // small faulty maps (tests/rooms/faulty/), each fault reported on one line
 // with its file and its object, and `--check-rooms` passing every shipped room.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <array>
 #include <cstdio>
 #include <memory>
-#include <sys/wait.h>
 
 #include "support/test_paths.hpp"
 
@@ -53,11 +53,14 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"no_music.tmj", "LevelMusic: the level has no LevelMusic"},
         FaultCase{"no_goal.tmj", "Goal: the level has no Goal"},
         FaultCase{"two_players.tmj", "object 6 'twin' (Player): a second Player"},
-        FaultCase{"enemy_over_pit.tmj", "object 6 'faller' (Snail): stands over a pit at the start"},
-        FaultCase{"pickup_into_pit.tmj",
-                  "object 6 'lost candy' (PowerUp): slides into a pit before the player can catch it"},
-        FaultCase{"brick_candy_into_pit.tmj",
-                  "object 6 'edge brick' (PowerUpBrick): releases a power-up that slides into a pit"},
+        FaultCase{"enemy_over_pit.tmj",
+                  "object 6 'faller' (Snail): stands over a pit at the start"},
+        FaultCase{
+            "pickup_into_pit.tmj",
+            "object 6 'lost candy' (PowerUp): slides into a pit before the player can catch it"},
+        FaultCase{
+            "brick_candy_into_pit.tmj",
+            "object 6 'edge brick' (PowerUpBrick): releases a power-up that slides into a pit"},
         FaultCase{"outside.tmj", "object 6 'stray coin' (Coin): outside the room (1920 x 640)"},
         // The game's own whole-layout check, word for word.
         FaultCase{"unknown_type.tmj", "object 6 has unknown type 'Snial'"},

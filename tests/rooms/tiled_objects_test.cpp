@@ -22,7 +22,8 @@ TEST(TiledObjects, TheExportedTilesetIsTheCommittedOne) {
   const auto dir = fresh_temp_dir("hopland-objects-");
   // the export keeps the tile numbers of the file it replaces
   std::filesystem::copy_file(rooms_dir() / "tilesets" / "objects.tsj", dir / "objects.tsj");
-  const std::string cmd = game_exe().string() + " --export-tiled-objects " + (dir / "objects.tsj").string();
+  const std::string cmd =
+      game_exe().string() + " --export-tiled-objects " + (dir / "objects.tsj").string();
   ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
   EXPECT_TRUE(read_text(dir / "objects.tsj") == read_text(rooms_dir() / "tilesets" / "objects.tsj"))
       << "data/rooms/tilesets/objects.tsj is out of date: run build/hopland --export-tiled-objects "
@@ -57,22 +58,24 @@ std::string layout_of(const std::filesystem::path& room) {
   const RoomLayout l = load_tiled_room(room, room.stem().string());
   nlohmann::json out;
   for (const TileLayer& t : l.tile_layers)
-    out["tiles"].push_back({t.name, t.depth, t.visible, t.columns, t.rows, t.sprite_names, t.sprite_of_cell,
-                            t.frame_of_cell});
+    out["tiles"].push_back({t.name, t.depth, t.visible, t.columns, t.rows, t.sprite_names,
+                            t.sprite_of_cell, t.frame_of_cell});
   for (const PlacedObject& o : l.objects) {
     nlohmann::json props;
     for (const auto& property : o.properties) {
       const std::string& key = property.first;  // clang 14 cannot capture a structured binding
       std::visit([&](const auto& v) { props[key] = v; }, property.second);
     }
-    out["objects"].push_back({o.layout_id, o.type, o.name, o.x, o.y, o.width, o.height, o.depth, props});
+    out["objects"].push_back(
+        {o.layout_id, o.type, o.name, o.x, o.y, o.width, o.height, o.depth, props});
   }
   return out.dump();
 }
 
 std::string dump_of(const std::filesystem::path& room, const std::filesystem::path& dump) {
   const std::string cmd = game_exe().string() + " --headless --room-file " + room.string() +
-                          " --frames 61 --dump-every 30 --dump " + dump.string() + " >/dev/null 2>&1";
+                          " --frames 61 --dump-every 30 --dump " + dump.string() +
+                          " >/dev/null 2>&1";
   EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
   return read_text(dump);
 }
@@ -82,7 +85,8 @@ TEST(TiledObjects, ShippedRoomsPlayTheSameWithTheirObjectsAsPictures) {
     const auto dir = fresh_temp_dir("hopland-plain-");
     std::filesystem::create_directory_symlink(rooms_dir() / "tilesets", dir / "tilesets");
     int pictures = 0;
-    std::ofstream(dir / name) << without_pictures(read_json_file(rooms_dir() / name), &pictures).dump(1);
+    std::ofstream(dir / name)
+        << without_pictures(read_json_file(rooms_dir() / name), &pictures).dump(1);
     EXPECT_GT(pictures, 10) << name << " places its objects as pictures";
     EXPECT_TRUE(layout_of(rooms_dir() / name) == layout_of(dir / name)) << name;
     const std::string shipped = dump_of(rooms_dir() / name, dir / "shipped.dump");

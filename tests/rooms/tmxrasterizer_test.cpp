@@ -4,10 +4,10 @@
 // objects drawn as their pictures where the game draws them. Skipped where
 // Tiled is not installed (scripts/debian-packages-optional.txt).
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
-#include <unistd.h>
 
 #include "platform/json_reader.hpp"
 #include "support/test_paths.hpp"
@@ -17,6 +17,7 @@
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_PNG
 #include <stb_image.h>
+
 #include "support/scratch_dir.hpp"
 
 namespace hopland::test {
@@ -26,15 +27,16 @@ bool have_tiled() { return std::system("command -v tmxrasterizer >/dev/null 2>&1
 
 std::string rasterize(const std::filesystem::path& map, const std::filesystem::path& png,
                       const std::string& how) {
-  return "QT_QPA_PLATFORM=offscreen tmxrasterizer " + how + " '" + map.string() + "' '" + png.string() +
-         "' >/dev/null 2>&1";
+  return "QT_QPA_PLATFORM=offscreen tmxrasterizer " + how + " '" + map.string() + "' '" +
+         png.string() + "' >/dev/null 2>&1";
 }
 
 struct Rgba {
   int w = 0, h = 0;
   std::vector<unsigned char> px;
   [[nodiscard]] int alpha(int x, int y) const {
-    return x < 0 || y < 0 || x >= w || y >= h ? 0 : px[(static_cast<std::size_t>(y) * w + x) * 4 + 3];
+    return x < 0 || y < 0 || x >= w || y >= h ? 0
+                                              : px[(static_cast<std::size_t>(y) * w + x) * 4 + 3];
   }
 };
 
@@ -62,14 +64,17 @@ TEST(Tiled, DrawsAnObjectAsItsPictureAtItsPlace) {
   ASSERT_GE(coin, 0);
   const auto dir = fresh_temp_dir("hopland-tmx-coin-");
   std::filesystem::create_directory_symlink(tilesets, dir / "tilesets");
-  std::ofstream(dir / "coin.tmj") << R"({ "type": "map", "version": "1.8", "orientation": "orthogonal",
+  std::ofstream(dir / "coin.tmj")
+      << R"({ "type": "map", "version": "1.8", "orientation": "orthogonal",
     "renderorder": "right-down", "infinite": false, "width": 6, "height": 6, "tilewidth": 64,
     "tileheight": 64, "nextlayerid": 2, "nextobjectid": 2,
     "tilesets": [ { "firstgid": 1, "source": "tilesets/objects.tsj" } ],
     "layers": [ { "id": 1, "type": "objectgroup", "name": "objects", "x": 0, "y": 0, "opacity": 1,
       "visible": true, "draworder": "index", "objects": [
-        { "id": 1, "name": "", "type": "Coin", "gid": )" + std::to_string(coin + 1) + R"(, "x": 128, "y": 192,
-          "width": )" + std::to_string(picture.w) + R"(, "height": )" + std::to_string(picture.h) + R"(,
+        { "id": 1, "name": "", "type": "Coin", "gid": )" +
+             std::to_string(coin + 1) + R"(, "x": 128, "y": 192,
+          "width": )" +
+             std::to_string(picture.w) + R"(, "height": )" + std::to_string(picture.h) + R"(,
           "rotation": 0, "visible": true } ] } ] })";
   ASSERT_EQ(std::system(rasterize(dir / "coin.tmj", dir / "coin.png", "--scale 1").c_str()), 0);
   const Rgba shown = read_png(dir / "coin.png");

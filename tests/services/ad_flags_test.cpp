@@ -33,16 +33,13 @@ TEST_P(AdFlagsTest, EachEventSetsItsReadyFlag) {
 
 INSTANTIATE_TEST_SUITE_P(
     Events, AdFlagsTest,
-    ::testing::Values(FlagCase{"InterstitialLoaded", 0, 1, 1, 1},
-                      FlagCase{"InterstitialShown", 1, 1, 0, 1},
-                      FlagCase{"InterstitialLoadFailed", 1, 0, 0, 0},
-                      FlagCase{"RewardedVideoLoaded", 1, 0, 1, 1},
-                      FlagCase{"RewardedVideoShown", 0, 1, 0, 0},
-                      FlagCase{"RewardedVideoEnded", 1, 1, 1, 0},
-                      // the reward and every other answer leave both flags alone
-                      FlagCase{"RewardedVideoCompleted", 1, 1, 1, 1},
-                      FlagCase{"DialogAnswered", 0, 1, 0, 1},
-                      FlagCase{"SomethingElse", 1, 0, 1, 0}),
+    ::testing::Values(
+        FlagCase{"InterstitialLoaded", 0, 1, 1, 1}, FlagCase{"InterstitialShown", 1, 1, 0, 1},
+        FlagCase{"InterstitialLoadFailed", 1, 0, 0, 0}, FlagCase{"RewardedVideoLoaded", 1, 0, 1, 1},
+        FlagCase{"RewardedVideoShown", 0, 1, 0, 0}, FlagCase{"RewardedVideoEnded", 1, 1, 1, 0},
+        // the reward and every other answer leave both flags alone
+        FlagCase{"RewardedVideoCompleted", 1, 1, 1, 1}, FlagCase{"DialogAnswered", 0, 1, 0, 1},
+        FlagCase{"SomethingElse", 1, 0, 1, 0}),
     [](const auto& info) { return std::string(info.param.event); });
 
 TEST(AdFlags, OnlyTheAdvertisingEventsAreTaken) {

@@ -46,8 +46,8 @@ std::pair<Offer*, Offer*> two_offers(Room& room) {
 
 TEST(AsyncDelivery, AnAnswerIsTakenOnlyByTheOfferWhoseQuestionItAnswers) {
   test::TestGame g(register_offer);
-  auto [first, second] =
-      two_offers(g.start(test::layout(640, 360, {test::place("Offer", 0, 0), test::place("Offer", 0, 0)})));
+  auto [first, second] = two_offers(
+      g.start(test::layout(640, 360, {test::place("Offer", 0, 0), test::place("Offer", 0, 0)})));
   first->question.ask(g.dialogs(), "Do you want to watch a video to revive?");
   second->question.ask(g.dialogs(), "Do you want to watch a video to receive double coins?");
   const int first_id = first->question.id(), second_id = second->question.id();
@@ -75,7 +75,8 @@ TEST(AsyncDelivery, AnAnswerIsTakenOnlyByTheOfferWhoseQuestionItAnswers) {
 TEST(AsyncDelivery, ARewardDeliveredTwiceIsActedOnOnceByTheOfferThatStartedIt) {
   test::ServicesGame g(OsKind::Android, AdBackend::Scripted, test::test_config(),
                        [](TypeRegistry& t) { t.add<Offer>("Offer"); });
-  auto [starter, bystander] = two_offers(g.start({test::place("Offer", 0, 0), test::place("Offer", 0, 0)}));
+  auto [starter, bystander] =
+      two_offers(g.start({test::place("Offer", 0, 0), test::place("Offer", 0, 0)}));
   auto& ads = g.game().get<ScriptedAds>();
 
   // a reward before any video was shown is nobody's
@@ -90,10 +91,10 @@ TEST(AsyncDelivery, ARewardDeliveredTwiceIsActedOnOnceByTheOfferThatStartedIt) {
   g.frames(1);
   EXPECT_EQ(starter->rewards, 1);
   EXPECT_EQ(bystander->rewards, 0);
-  EXPECT_THAT(g.calls(), ElementsAre("AdEvent RewardedVideoCompleted", "AdService.ShowRewardedVideo",
-                                     "AdEvent RewardedVideoShown", "AdEvent RewardedVideoCompleted",
-                                     "AdEvent RewardedVideoCompleted",
-                                     "AdEvent RewardedVideoCompleted"));
+  EXPECT_THAT(g.calls(),
+              ElementsAre("AdEvent RewardedVideoCompleted", "AdService.ShowRewardedVideo",
+                          "AdEvent RewardedVideoShown", "AdEvent RewardedVideoCompleted",
+                          "AdEvent RewardedVideoCompleted", "AdEvent RewardedVideoCompleted"));
 }
 
 // A network may say the video was closed before it says it was watched:
@@ -102,7 +103,8 @@ TEST(AsyncDelivery, ARewardDeliveredTwiceIsActedOnOnceByTheOfferThatStartedIt) {
 TEST(AsyncDelivery, AVideoClosedBeforeItsRewardFreesTheOfferAndStillPaysOnce) {
   test::ServicesGame g(OsKind::Android, AdBackend::Scripted, test::test_config(),
                        [](TypeRegistry& t) { t.add<Offer>("Offer"); });
-  auto [offer, other] = two_offers(g.start({test::place("Offer", 0, 0), test::place("Offer", 0, 0)}));
+  auto [offer, other] =
+      two_offers(g.start({test::place("Offer", 0, 0), test::place("Offer", 0, 0)}));
   auto& ads = g.game().get<ScriptedAds>();
   ASSERT_TRUE(offer->video.start(g.game().get<AdService>()));
   ads.deliver("RewardedVideoEnded");

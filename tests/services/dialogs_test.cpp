@@ -71,24 +71,34 @@ TEST_P(QuestionAnswerTest, TheAnswerArrivesLaterWithTheQuestionsId) {
 
 INSTANTIATE_TEST_SUITE_P(
     Inputs, QuestionAnswerTest,
-    ::testing::Values(
-        AnswerCase{"TouchYes", [](auto& g) { tap_button(g, 0); }, true},
-        AnswerCase{"TouchNo", [](auto& g) { tap_button(g, 1); }, false},
-        AnswerCase{"EnterTakesTheFocusedYes", [](auto& g) { g.key(Key::Enter); }, true},
-        AnswerCase{"RightThenSpace", [](auto& g) { g.key(Key::Right); g.key(Key::Space); }, false},
-        AnswerCase{"EscapeSaysNo", [](auto& g) { g.key(Key::Escape); }, false},
-        AnswerCase{"PadA", [](auto& g) { pad_press(g, kPadA); }, true},
-        AnswerCase{"PadB", [](auto& g) { pad_press(g, kPadB); }, false},
-        AnswerCase{"PadRightThenA", [](auto& g) { pad_press(g, kPadRight); pad_press(g, kPadA); }, false},
-        AnswerCase{"StickRightThenA",
-                   [](auto& g) {
-                     g.input().pad_axis(0, 0.9);
-                     g.frames(3);  // held: moves once
-                     g.input().pad_axis(0, 0);
-                     g.frames(1);
-                     pad_press(g, kPadA);
-                   },
-                   false}),
+    ::testing::Values(AnswerCase{"TouchYes", [](auto& g) { tap_button(g, 0); }, true},
+                      AnswerCase{"TouchNo", [](auto& g) { tap_button(g, 1); }, false},
+                      AnswerCase{"EnterTakesTheFocusedYes", [](auto& g) { g.key(Key::Enter); },
+                                 true},
+                      AnswerCase{"RightThenSpace",
+                                 [](auto& g) {
+                                   g.key(Key::Right);
+                                   g.key(Key::Space);
+                                 },
+                                 false},
+                      AnswerCase{"EscapeSaysNo", [](auto& g) { g.key(Key::Escape); }, false},
+                      AnswerCase{"PadA", [](auto& g) { pad_press(g, kPadA); }, true},
+                      AnswerCase{"PadB", [](auto& g) { pad_press(g, kPadB); }, false},
+                      AnswerCase{"PadRightThenA",
+                                 [](auto& g) {
+                                   pad_press(g, kPadRight);
+                                   pad_press(g, kPadA);
+                                 },
+                                 false},
+                      AnswerCase{"StickRightThenA",
+                                 [](auto& g) {
+                                   g.input().pad_axis(0, 0.9);
+                                   g.frames(3);  // held: moves once
+                                   g.input().pad_axis(0, 0);
+                                   g.frames(1);
+                                   pad_press(g, kPadA);
+                                 },
+                                 false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Dialogs, ATapMustPressAndReleaseOnTheSameButton) {

@@ -211,12 +211,13 @@ class PostsTest : public ::testing::Test {
 TEST_F(PostsTest, MenuAchievementsFollowTheirConditions) {
   write(std::string(save_key::money), 1500);
   write(std::string(save_key::run_upgrade), 6);
-  write(save_key::star_key(10), 2);   // world 1 finished
-  write(save_key::star_key(15), 1);   // world 2's last level only unlocked
-  write(save_key::star_key(30), 4);   // world 5 finished
+  write(save_key::star_key(10), 2);  // world 1 finished
+  write(save_key::star_key(15), 1);  // world 2's last level only unlocked
+  write(save_key::star_key(30), 4);  // world 5 finished
   with_save([&](auto& o) { post_menu_achievements(rec, o); });
-  EXPECT_THAT(rec.calls, ElementsAre("ACH_COINS_100 100", "ACH_COINS_1000 100", "ACH_RUN_UPGRADE 100",
-                                     "ACH_MAX_UPGRADE 100", "ACH_WORLD1 100", "ACH_WORLD5_MENU 100"));
+  EXPECT_THAT(rec.calls,
+              ElementsAre("ACH_COINS_100 100", "ACH_COINS_1000 100", "ACH_RUN_UPGRADE 100",
+                          "ACH_MAX_UPGRADE 100", "ACH_WORLD1 100", "ACH_WORLD5_MENU 100"));
 }
 
 TEST_F(PostsTest, PostsThatNeedTheServiceAreSkippedWhenItIsUnavailable) {

@@ -7,14 +7,14 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "support/test_paths.hpp"
 #include "support/scratch_dir.hpp"
+#include "support/test_paths.hpp"
 
 namespace hopland {
 namespace {
 
-using ::testing::ElementsAre;
 using nlohmann::json;
+using ::testing::ElementsAre;
 
 class HeadlessServices : public ::testing::Test {
  protected:
@@ -50,13 +50,16 @@ TEST_F(HeadlessServices, TheMenuPreparesTheScriptedNetworkWhichAnswersFromTheScr
   std::ofstream(dir / "save" / "gamedata.ini") << "[save1]\ngdpr=0\n";
   const auto frames = run("2 ad RewardedVideoLoaded\n3 ad InterstitialLoaded\n", "ios");
   ASSERT_EQ(frames.size(), 5u);
-  if (!services_handed_in(frames)) GTEST_SKIP() << "the headless runner does not hand the services in yet";
+  if (!services_handed_in(frames))
+    GTEST_SKIP() << "the headless runner does not hand the services in yet";
   EXPECT_THAT(frames[0]["calls"].get<std::vector<std::string>>(),
               ElementsAre("AdService.SetTestDevices HOPLAND-DESKTOP-TEST", "AdService.SetConsent 0",
                           "AdService.InitInterstitial hopland-ios-interstitial",
                           "AdService.InitRewardedVideo hopland-ios-rewarded-video"));
-  EXPECT_THAT(frames[2]["calls"].get<std::vector<std::string>>(), ElementsAre("AdEvent RewardedVideoLoaded"));
-  EXPECT_THAT(frames[3]["calls"].get<std::vector<std::string>>(), ElementsAre("AdEvent InterstitialLoaded"));
+  EXPECT_THAT(frames[2]["calls"].get<std::vector<std::string>>(),
+              ElementsAre("AdEvent RewardedVideoLoaded"));
+  EXPECT_THAT(frames[3]["calls"].get<std::vector<std::string>>(),
+              ElementsAre("AdEvent InterstitialLoaded"));
 }
 
 TEST_F(HeadlessServices, NothingIsCalledBeforeConsent) {

@@ -1,9 +1,10 @@
+#include "services/local_ad_network.hpp"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "services/ad_panel.hpp"
 #include "services/async_tickets.hpp"
-#include "services/local_ad_network.hpp"
 #include "services_fixture.hpp"
 
 namespace hopland {
@@ -47,7 +48,8 @@ TEST_F(LocalAdNetworkTest, AnInterstitialCoversTheGameUntilItsCountdownEndsAndIt
   g.frames(1);
   EXPECT_EQ(game_state().interstitial_loaded, 0) << "InterstitialShown";
   EXPECT_TRUE(input_blocked(g.game()));
-  EXPECT_THAT(g.modals().front()->buttons(640, 360), IsEmpty()) << "no close button before the countdown";
+  EXPECT_THAT(g.modals().front()->buttons(640, 360), IsEmpty())
+      << "no close button before the countdown";
   g.t().input().key_event(Key::Escape, true);
   g.frames(1);
   g.t().input().key_event(Key::Escape, false);

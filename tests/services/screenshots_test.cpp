@@ -6,8 +6,8 @@
 #include "platform/screenshot.hpp"
 #include "services/local_ad_network.hpp"
 #include "services/local_game_services.hpp"
-#include "support/test_paths.hpp"
 #include "services_fixture.hpp"
+#include "support/test_paths.hpp"
 
 namespace hopland {
 namespace {
@@ -17,8 +17,10 @@ class Scenery final : public Instance {
  public:
   void draw(Canvas& c) override {
     const SpriteId s = sprites().id("backdrop_grass");
-    if (s != kNoSprite) c.sprite(s, 0, 0, 0);
-    else c.rect({0, 0, 640, 360}, Color{100, 180, 230});
+    if (s != kNoSprite)
+      c.sprite(s, 0, 0, 0);
+    else
+      c.rect({0, 0, 640, 360}, Color{100, 180, 230});
     c.rect({0, 300, 640, 360}, Color{120, 84, 52});
     c.rect({0, 292, 640, 300}, Color{88, 178, 76});
   }
@@ -40,16 +42,18 @@ std::filesystem::path shot(const std::string& name) {
 void save(test::DialogsGame& g, const std::string& name) {
   std::string error;
   const auto file = shot(name);
-  ASSERT_TRUE(save_screenshot(g.game().frame(), g.game().sprites(), HOPLAND_DEFAULT_DATA_DIR, file, &error))
+  ASSERT_TRUE(
+      save_screenshot(g.game().frame(), g.game().sprites(), HOPLAND_DEFAULT_DATA_DIR, file, &error))
       << error;
   EXPECT_GT(std::filesystem::file_size(file), 1000u);
 }
 
 class Screenshots : public ::testing::Test {
  protected:
-  test::DialogsGame g{OsKind::Android, AdBackend::Local, art(),
-                      [](TypeRegistry& t) { t.add<Scenery>("Scenery", std::nullopt, 100.0); },
-                      load_services_config(test::source_dir().parent_path() / "data/config/services.json")};
+  test::DialogsGame g{
+      OsKind::Android, AdBackend::Local, art(),
+      [](TypeRegistry& t) { t.add<Scenery>("Scenery", std::nullopt, 100.0); },
+      load_services_config(test::source_dir().parent_path() / "data/config/services.json")};
   void SetUp() override { g.start({test::place("Scenery", 0, 0)}); }
 };
 

@@ -1,3 +1,5 @@
+#include "services/services_config.hpp"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -7,18 +9,19 @@
 #include "app/services_setup.hpp"
 #include "services/local_game_services.hpp"
 #include "services/service_ids.hpp"
-#include "services/services_config.hpp"
 #include "services_fixture.hpp"
-#include "support/test_paths.hpp"
 #include "support/scratch_dir.hpp"
+#include "support/test_paths.hpp"
 
 namespace hopland {
 namespace {
 
-using ::testing::HasSubstr;
 using nlohmann::json;
+using ::testing::HasSubstr;
 
-std::filesystem::path shipped() { return test::source_dir().parent_path() / "data/config/services.json"; }
+std::filesystem::path shipped() {
+  return test::source_dir().parent_path() / "data/config/services.json";
+}
 
 json shipped_json() {
   std::ifstream in(shipped());
@@ -49,7 +52,8 @@ TEST(ServicesConfig, NoShippedConfigOrRoomNamesAPlaceholderPage) {
     for (const auto& entry : std::filesystem::recursive_directory_iterator(data / folder)) {
       if (!entry.is_regular_file()) continue;
       std::ifstream in(entry.path());
-      const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+      const std::string text((std::istreambuf_iterator<char>(in)),
+                             std::istreambuf_iterator<char>());
       EXPECT_EQ(text.find("example.com"), std::string::npos) << entry.path();
       ++files;
     }
@@ -102,11 +106,13 @@ INSTANTIATE_TEST_SUITE_P(
         Fault{"IosMissing", [](json& d) { d["ads"].erase("ios"); }, "ads.ios: is missing"},
         Fault{"DeviceWithComma", [](json& d) { d["ads"]["test_devices"] = {"A,B"}; },
               "ads.test_devices: 'A,B' is not a device id"},
-        Fault{"NegativeDelay", [](json& d) { d["ads"]["local_network"]["load_delay_seconds"] = -1; },
+        Fault{"NegativeDelay",
+              [](json& d) { d["ads"]["local_network"]["load_delay_seconds"] = -1; },
               "ads.local_network.load_delay_seconds: must lie between"},
         Fault{"FailNotFlag", [](json& d) { d["ads"]["local_network"]["fail"] = "yes"; },
               "ads.local_network.fail: expected true or false"},
-        Fault{"AchievementMissing", [](json& d) { d["game_services"]["achievements"].erase("ACH_WORLD5"); },
+        Fault{"AchievementMissing",
+              [](json& d) { d["game_services"]["achievements"].erase("ACH_WORLD5"); },
               "game_services.achievements.ACH_WORLD5: is missing"},
         Fault{"EmptyId", [](json& d) { d["game_services"]["leaderboards"]["LB_COINS"]["id"] = ""; },
               "game_services.leaderboards.LB_COINS.id: must not be empty"},
@@ -114,7 +120,8 @@ INSTANTIATE_TEST_SUITE_P(
               "links.facebok: is not a setting the game knows"},
         Fault{"NotAnAddress", [](json& d) { d["links"]["twitter"] = "twitter"; },
               "links: 'twitter' is not an address"},
-        Fault{"NumberNoDoubleHolds", [](json& d) { d["ads"]["local_network"]["video_seconds"] = kStandIn; },
+        Fault{"NumberNoDoubleHolds",
+              [](json& d) { d["ads"]["local_network"]["video_seconds"] = kStandIn; },
               "not usable JSON", "1e400"},
         Fault{"FractionOfAList", [](json& d) { d["ads"]["test_devices"] = json::object(); },
               "ads.test_devices: expected a list of texts"}),

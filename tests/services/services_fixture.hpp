@@ -10,9 +10,9 @@
 #include "services/modal_stack.hpp"
 #include "services/register_services_types.hpp"
 #include "services/service_ids.hpp"
+#include "support/scratch_dir.hpp"
 #include "support/test_game.hpp"
 #include "support/test_paths.hpp"
-#include "support/scratch_dir.hpp"
 
 namespace hopland::test {
 
@@ -59,7 +59,8 @@ class GameButton final : public Instance {
     if (!input_blocked(*this)) ++taps;
   }
   void step() override {
-    if (!input_blocked(*this) && (input().pressed(Key::Enter) || input().pressed(Key::Space))) ++keys;
+    if (!input_blocked(*this) && (input().pressed(Key::Enter) || input().pressed(Key::Space)))
+      ++keys;
   }
   void draw(Canvas&) override {}
 };

@@ -88,8 +88,7 @@ TEST(Buying, OnlyTheButtonThatAskedTakesTheAnswer) {
   w.tap(w.buy(1));
   w.answer(true);
   EXPECT_EQ(w.read(save_key::hat_owned(1)), 1);
-  for (int pos = 2; pos <= 5; ++pos)
-    EXPECT_EQ(w.read(save_key::hat_owned(pos)), -999) << pos;
+  for (int pos = 2; pos <= 5; ++pos) EXPECT_EQ(w.read(save_key::hat_owned(pos)), -999) << pos;
   EXPECT_EQ(w.read(save_key::money), 4500);
 }
 
@@ -115,8 +114,8 @@ TEST(Buying, TheKunaiIsOwnedUnderTheTennisKey) {
   ShopWorld w;
   w.seed(save_key::money, 2000);
   w.start();
-  w.tap_at(880, 630);   // the shop switch: skills and powers
-  w.tap_at(1240, 72);   // the powers tab
+  w.tap_at(880, 630);  // the shop switch: skills and powers
+  w.tap_at(1240, 72);  // the powers tab
   ASSERT_EQ(shop_page(w.room()), ShopPage::Powers);
   Buy& kunai = w.buy(4);
   EXPECT_EQ(kunai.price, 2000);
@@ -170,7 +169,7 @@ TEST(Buying, ButtonsPastThePagesRowsAreNeitherDrawnNorTappable) {
   Buy& extra = w.buy(5);
   EXPECT_FALSE(extra.takes_input());
   EXPECT_TRUE(w.buy(4).takes_input());
-  w.show(1, 0);         // the skills page hides every buy button
+  w.show(1, 0);  // the skills page hides every buy button
   for (Buy* b : w.all<Buy>()) EXPECT_FALSE(b->takes_input()) << b->pos;
 }
 

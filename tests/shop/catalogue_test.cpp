@@ -16,10 +16,10 @@ TEST(ShopCatalogue, PricesAndOwnershipKeysPairUpRowByRow) {
     const char* key;
   };
   const Case cases[] = {
-      {ShopPage::Hats, 1, 500, "classic hat"},   {ShopPage::Hats, 5, 10000, "samurai hat"},
-      {ShopPage::Suits, 1, 1000, "santa"},       {ShopPage::Suits, 4, 15000, "samurai"},
-      {ShopPage::Powers, 2, 1000, "kunai"},      // the tennis ball, under the kunai's name
-      {ShopPage::Powers, 4, 2000, "tennis"},     // the kunai, under the tennis ball's name
+      {ShopPage::Hats, 1, 500, "classic hat"}, {ShopPage::Hats, 5, 10000, "samurai hat"},
+      {ShopPage::Suits, 1, 1000, "santa"},     {ShopPage::Suits, 4, 15000, "samurai"},
+      {ShopPage::Powers, 2, 1000, "kunai"},   // the tennis ball, under the kunai's name
+      {ShopPage::Powers, 4, 2000, "tennis"},  // the kunai, under the tennis ball's name
       {ShopPage::Powers, 6, 5000, "plasma"},
   };
   for (const Case& c : cases) {

@@ -25,8 +25,10 @@ TEST(FreeCoins, IosAsksAndroidShowsAndElsewhereThereIsNoButton) {
   const std::string question = std::string("AskQuestion 1 ") + ShopMore::kQuestion;
   const std::string none = std::string("ShowMessage ") + ShopMore::kNoVideo;
   const Case cases[] = {
-      {OsKind::IOS, 1, {question}, false}, {OsKind::IOS, 0, {none}, false},
-      {OsKind::Android, 1, {}, true},      {OsKind::Android, 0, {none}, false},
+      {OsKind::IOS, 1, {question}, false},
+      {OsKind::IOS, 0, {none}, false},
+      {OsKind::Android, 1, {}, true},
+      {OsKind::Android, 0, {none}, false},
   };
   for (const Case& c : cases) {
     ShopWorld w(c.os);

@@ -37,7 +37,8 @@ TEST(ShopList, ADragMovesTheListAsFarAsTheFinger) {
 TEST(ShopList, OnAPhoneTheListFollowsTheFingerUnitForUnit) {
   std::string script = "30 pointer 1000 500 down 1\n";
   for (int i = 1; i <= 6; ++i)
-    script += std::to_string(30 + i) + " pointer 1000 " + std::to_string(500 - 20 * i) + " move 1\n";
+    script +=
+        std::to_string(30 + i) + " pointer 1000 " + std::to_string(500 - 20 * i) + " move 1\n";
   const auto frames =
       test::run_headless("ShopRoom", 40, script, "--os android --display 2400x1080");
   ASSERT_EQ(frames.size(), 40u);

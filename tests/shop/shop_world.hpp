@@ -61,16 +61,20 @@ class ShopWorld {
   Room& start() {
     std::vector<PlacedObject> objects;
     objects.push_back(place("ShopBase", 320, 630));
-    for (int i = 0; i < 6; ++i) objects.push_back(place("Hat", kIconX, kRowY, 0, 0, {{"hat", double(i)}}));
+    for (int i = 0; i < 6; ++i)
+      objects.push_back(place("Hat", kIconX, kRowY, 0, 0, {{"hat", double(i)}}));
     for (int i = 0; i < 5; ++i)
       objects.push_back(place("Costume", kIconX, kRowY, 0, 0, {{"suit", double(i)}}));
     for (int i = 0; i < 7; ++i)
       objects.push_back(place("Powers", kIconX, kRowY - 30, 0, 0, {{"bullet", double(i)}}));
-    for (int i = 0; i < 7; ++i) objects.push_back(place("Buy", kBuyX, kRowY, 0, 0, {{"pos", double(i)}}));
+    for (int i = 0; i < 7; ++i)
+      objects.push_back(place("Buy", kBuyX, kRowY, 0, 0, {{"pos", double(i)}}));
     const char* skills[] = {"JUMP", "RUN", "FIRE"};
     for (int i = 0; i < 3; ++i) {
-      objects.push_back(place("ShopUpgrade", 750, 200 + 135 * i, 0, 0, {{"text", std::string(skills[i])}}));
-      objects.push_back(place("Upgrade", 1130, 200 + 135 * i, 0, 0, {{"text", std::string(skills[i])}}));
+      objects.push_back(
+          place("ShopUpgrade", 750, 200 + 135 * i, 0, 0, {{"text", std::string(skills[i])}}));
+      objects.push_back(
+          place("Upgrade", 1130, 200 + 135 * i, 0, 0, {{"text", std::string(skills[i])}}));
     }
     objects.push_back(place("Scroll", 640, 0));
     objects.push_back(place("ShopPlayer", 169, 254));
@@ -100,7 +104,8 @@ class ShopWorld {
   template <class T>
   std::vector<T*> all() {
     std::vector<T*> out;
-    for (Instance* i : room().all_of_type(game().types().of<T>())) out.push_back(static_cast<T*>(i));
+    for (Instance* i : room().all_of_type(game().types().of<T>()))
+      out.push_back(static_cast<T*>(i));
     return out;
   }
   template <class T>

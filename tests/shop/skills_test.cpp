@@ -58,7 +58,8 @@ TEST(Skills, TheTopLevelCostsNothingAndTappingChangesNothing) {
 // A save edited by hand: a level beyond the top is the top, one below the
 // bottom is the bottom, and neither buys anything or overflows a cast.
 TEST(Skills, LevelsOutsideTheirRangeReadAsTheNearestEnd) {
-  for (const auto& [saved, level] : {std::pair{1e300, 6.0}, std::pair{-1e300, 0.0}, std::pair{2.5, 2.0}}) {
+  for (const auto& [saved, level] :
+       {std::pair{1e300, 6.0}, std::pair{-1e300, 0.0}, std::pair{2.5, 2.0}}) {
     Start s(50, saved);
     Upgrade& jump = s.w.upgrade("JUMP");
     EXPECT_EQ(jump.level, level) << saved;

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "support/test_paths.hpp"
 #include "support/scratch_dir.hpp"
+#include "support/test_paths.hpp"
 
 namespace hopland::test {
 
@@ -24,8 +24,8 @@ inline std::vector<nlohmann::json> run_headless(const std::string& room, long fr
   std::filesystem::create_directories(dir);
   std::ofstream(dir / "input.txt") << script;
   const auto dump = dir / "dump.jsonl";
-  const std::string cmd = "'" + game_exe().string() + "' --headless --room " + room +
-                          " --frames " + std::to_string(frames) + " " + options + " --save-dir '" +
+  const std::string cmd = "'" + game_exe().string() + "' --headless --room " + room + " --frames " +
+                          std::to_string(frames) + " " + options + " --save-dir '" +
                           (dir / "save").string() + "' --input '" + (dir / "input.txt").string() +
                           "' --dump '" + dump.string() + "' --dump-every 1 > /dev/null";
   const int status = std::system(cmd.c_str());

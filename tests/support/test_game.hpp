@@ -80,8 +80,8 @@ class TestGame {
 template <class T>
 T& existing(T* found, const char* file = __builtin_FILE(), int line = __builtin_LINE()) {
   if (!found)
-    throw std::runtime_error(std::string("the object looked up at ") + file + ":" + std::to_string(line) +
-                             " does not exist");
+    throw std::runtime_error(std::string("the object looked up at ") + file + ":" +
+                             std::to_string(line) + " does not exist");
   return *found;
 }
 

@@ -7,10 +7,9 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
-
-#include <nlohmann/json.hpp>
 
 #include "support/test_paths.hpp"
 
@@ -31,8 +30,8 @@ fs::path artc() { return fs::path(HOPLAND_DEFAULT_DATA_DIR).parent_path() / "too
 ArtcRun compile(const std::string& sheet, const fs::path& out) {
   const fs::path log = out / "artc.log";
   fs::create_directories(out);
-  const std::string cmd = artc().string() + " " + test::fixture("tools/art/" + sheet).string() + " " +
-                          out.string() + " > " + log.string() + " 2>&1";
+  const std::string cmd = artc().string() + " " + test::fixture("tools/art/" + sheet).string() +
+                          " " + out.string() + " > " + log.string() + " 2>&1";
   const int raw = std::system(cmd.c_str());
   std::ifstream in(log);
   std::stringstream text;
@@ -55,7 +54,8 @@ TEST(Artc, CompilesFramesGroupsAndRigsIntoPagesAndMetadata) {
   // three families (the first word of a name), each on a page of its own:
   // a room that draws one of them loads only its page
   ASSERT_EQ(sheet["pages"].size(), 3u);
-  for (const auto& page : sheet["pages"]) EXPECT_TRUE(fs::exists(out / page["file"].get<std::string>()));
+  for (const auto& page : sheet["pages"])
+    EXPECT_TRUE(fs::exists(out / page["file"].get<std::string>()));
 
   std::map<std::string, nlohmann::json> by_name;
   std::set<std::string> pages_used;
@@ -82,7 +82,8 @@ TEST(Artc, CompilesFramesGroupsAndRigsIntoPagesAndMetadata) {
   ASSERT_EQ(bob["frames"].size(), 4u);
   EXPECT_EQ(bob["size"], nlohmann::json({8, 16}));
   EXPECT_EQ(bob["origin"], nlohmann::json({8.0, 26.0}));
-  EXPECT_EQ(bob["frames"][1]["rect"], bob["frames"][3]["rect"]) << "halfway up and halfway down match";
+  EXPECT_EQ(bob["frames"][1]["rect"], bob["frames"][3]["rect"])
+      << "halfway up and halfway down match";
   EXPECT_NE(bob["frames"][0]["rect"], bob["frames"][2]["rect"]);
 }
 

@@ -6,7 +6,6 @@
 #include <cstring>
 #include <fstream>
 #include <map>
-
 #include <nlohmann/json.hpp>
 
 #include "art_error.hpp"
@@ -51,7 +50,9 @@ void trim_sprite(std::vector<Image>& frames, RenderedSprite& s) {
 // Copies the outermost ring of pixels one step outwards, so that a filtered
 // sample at the edge of a frame sees the frame's own colour.
 void extrude(std::uint32_t* page, int stride, const Image& img, int x0, int y0) {
-  auto at = [&](int x, int y) -> std::uint32_t& { return page[static_cast<size_t>(y) * stride + x]; };
+  auto at = [&](int x, int y) -> std::uint32_t& {
+    return page[static_cast<size_t>(y) * stride + x];
+  };
   for (int y = 0; y < img.height; ++y) {
     at(x0 - 1, y0 + y) = img.pixels[static_cast<size_t>(y) * img.width];
     at(x0 + img.width, y0 + y) = img.pixels[static_cast<size_t>(y) * img.width + img.width - 1];
@@ -62,13 +63,15 @@ void extrude(std::uint32_t* page, int stride, const Image& img, int x0, int y0) 
   }
 }
 
-void write_png(const std::filesystem::path& file, const std::vector<std::uint32_t>& pixels, int w, int h) {
+void write_png(const std::filesystem::path& file, const std::vector<std::uint32_t>& pixels, int w,
+               int h) {
   cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
   cairo_surface_flush(s);
   unsigned char* data = cairo_image_surface_get_data(s);
   const int stride = cairo_image_surface_get_stride(s);
   for (int y = 0; y < h; ++y)
-    std::memcpy(data + static_cast<size_t>(y) * stride, &pixels[static_cast<size_t>(y) * w], sizeof(std::uint32_t) * w);
+    std::memcpy(data + static_cast<size_t>(y) * stride, &pixels[static_cast<size_t>(y) * w],
+                sizeof(std::uint32_t) * w);
   cairo_surface_mark_dirty(s);
   const auto status = cairo_surface_write_to_png(s, file.c_str());
   cairo_surface_destroy(s);
@@ -88,7 +91,8 @@ std::vector<std::string> families_of(const std::vector<RenderedSprite>& sprites)
   };
   std::vector<std::string> first;
   for (const auto& s : sprites) first.push_back(words(s.source->name, 1));
-  const bool one_family = std::all_of(first.begin(), first.end(), [&](const auto& f) { return f == first[0]; });
+  const bool one_family =
+      std::all_of(first.begin(), first.end(), [&](const auto& f) { return f == first[0]; });
   if (!one_family || sprites.size() < 2) return first;
   std::vector<std::string> two;
   for (const auto& s : sprites) two.push_back(words(s.source->name, 2));
@@ -97,7 +101,8 @@ std::vector<std::string> families_of(const std::vector<RenderedSprite>& sprites)
 
 // Packs each family's frames into pages of their own; a frame two families
 // share goes with the first sprite that uses it.
-PackResult pack_by_family(const std::vector<RenderedSprite>& sprites, const std::vector<Image>& unique) {
+PackResult pack_by_family(const std::vector<RenderedSprite>& sprites,
+                          const std::vector<Image>& unique) {
   const std::vector<std::string> families = families_of(sprites);
   std::vector<std::string> order;
   std::vector<int> family_of_frame(unique.size(), -1);
@@ -106,7 +111,8 @@ PackResult pack_by_family(const std::vector<RenderedSprite>& sprites, const std:
     const int fam = static_cast<int>(it - order.begin());
     if (it == order.end()) order.push_back(families[i]);
     for (int f : sprites[i].frames)
-      if (family_of_frame[static_cast<std::size_t>(f)] < 0) family_of_frame[static_cast<std::size_t>(f)] = fam;
+      if (family_of_frame[static_cast<std::size_t>(f)] < 0)
+        family_of_frame[static_cast<std::size_t>(f)] = fam;
   }
   PackResult all;
   all.placements.resize(unique.size());
@@ -144,18 +150,25 @@ CompileStats compile_sheet(const SheetSource& sheet, const std::filesystem::path
 
   for (const auto& src : sheet.sprites) {
     try {
-      RenderedSprite s{&src, src.width, src.height, src.origin_x, src.origin_y,
-                       {src.box[0], src.box[1], src.box[2], src.box[3]}, {}};
+      RenderedSprite s{&src,
+                       src.width,
+                       src.height,
+                       src.origin_x,
+                       src.origin_y,
+                       {src.box[0], src.box[1], src.box[2], src.box[3]},
+                       {}};
       if (src.width + 2 * kBorder > kMaxPageSide || src.height + 2 * kBorder > kMaxPageSide)
         throw ArtError(sheet.dir / "sheet.json",
                        "sprites." + src.name + ".size: larger than an atlas page (" +
                            std::to_string(kMaxPageSide - 2 * kBorder) + " pixels at most)");
       std::vector<Image> frames;
-      for (const auto& job : src.frames) frames.push_back(renderer.render(job, src.width, src.height));
+      for (const auto& job : src.frames)
+        frames.push_back(renderer.render(job, src.width, src.height));
       if (src.trim) trim_sprite(frames, s);
       for (auto& img : frames) {
-        std::size_t hash = std::hash<std::string_view>{}(std::string_view(
-            reinterpret_cast<const char*>(img.pixels.data()), img.pixels.size() * sizeof(std::uint32_t)));
+        std::size_t hash = std::hash<std::string_view>{}(
+            std::string_view(reinterpret_cast<const char*>(img.pixels.data()),
+                             img.pixels.size() * sizeof(std::uint32_t)));
         hash ^= static_cast<std::size_t>(img.width) * 1000003u + img.height;
         int found = -1;
         for (auto [it, end] = by_hash.equal_range(hash); it != end; ++it)
@@ -188,7 +201,8 @@ CompileStats compile_sheet(const SheetSource& sheet, const std::filesystem::path
       const auto& img = unique[i];
       for (int y = 0; y < img.height; ++y)
         std::memcpy(&pixels[static_cast<size_t>(place.y + y) * size.width + place.x],
-                    &img.pixels[static_cast<size_t>(y) * img.width], sizeof(std::uint32_t) * img.width);
+                    &img.pixels[static_cast<size_t>(y) * img.width],
+                    sizeof(std::uint32_t) * img.width);
       extrude(pixels.data(), size.width, img, place.x, place.y);
     }
     const std::string file = sheet.name + "_" + std::to_string(p) + ".png";
@@ -217,9 +231,10 @@ CompileStats compile_sheet(const SheetSource& sheet, const std::filesystem::path
                            {"frames", frames}});
   }
   // one sprite per line: small diffs, still easy to read
-  std::string out = "{\n \"sheet\": " + nlohmann::json(sheet.name).dump() + ",\n \"pages\": " + pages.dump() +
-                    ",\n \"sprites\": [";
-  for (size_t i = 0; i < out_sprites.size(); ++i) out += (i ? ",\n  " : "\n  ") + out_sprites[i].dump();
+  std::string out = "{\n \"sheet\": " + nlohmann::json(sheet.name).dump() +
+                    ",\n \"pages\": " + pages.dump() + ",\n \"sprites\": [";
+  for (size_t i = 0; i < out_sprites.size(); ++i)
+    out += (i ? ",\n  " : "\n  ") + out_sprites[i].dump();
   out += "\n ]\n}";
   const auto json_file = out_dir / (sheet.name + ".json");
   const auto tmp = out_dir / (sheet.name + ".json.tmp");

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <functional>
+#include <map>
 #include <memory>
 
 #include "art_error.hpp"
@@ -62,14 +62,16 @@ class Catalogue {
       for (int i = 0; i < 4; ++i) sprite.box[i] = s.at("box")[i].get<double>();
       for (const auto& f : s.at("frames")) {
         const auto& r = f.at("rect");
-        sprite.frames.push_back({pages.at(f.at("page").get<std::string>()), r[0].get<int>(), r[1].get<int>(),
-                                 r[2].get<int>(), r[3].get<int>()});
+        sprite.frames.push_back({pages.at(f.at("page").get<std::string>()), r[0].get<int>(),
+                                 r[1].get<int>(), r[2].get<int>(), r[3].get<int>()});
       }
       by_name_[sprite.name] = sprite;
       list.push_back(sprite);
     }
   }
-  [[nodiscard]] const std::map<std::string, std::vector<LoadedSprite>>& sheets() const { return sheets_; }
+  [[nodiscard]] const std::map<std::string, std::vector<LoadedSprite>>& sheets() const {
+    return sheets_;
+  }
   [[nodiscard]] const LoadedSprite* find(const std::string& name) const {
     auto it = by_name_.find(name);
     return it == by_name_.end() ? nullptr : &it->second;
@@ -122,8 +124,8 @@ struct Row {
   std::function<void(cairo_t*, int frame, double x, double y, double scale)> draw;
 };
 
-void write_rows(const std::vector<Row>& rows, const std::filesystem::path& out_dir, const std::string& stem,
-                std::vector<std::string>& errors) {
+void write_rows(const std::vector<Row>& rows, const std::filesystem::path& out_dir,
+                const std::string& stem, std::vector<std::string>& errors) {
   std::vector<std::vector<const Row*>> sheets(1);
   std::vector<int> heights(1, kGap);
   auto row_height = [](const Row& r) {
@@ -169,12 +171,13 @@ void write_rows(const std::vector<Row>& rows, const std::filesystem::path& out_d
 
 void marks(cairo_t* cr, const LoadedSprite& s, double x, double y, double scale) {
   cairo_save(cr);
-  cairo_rectangle(cr, x, y, std::max(8.0, std::ceil(s.width * scale)), std::max(8.0, std::ceil(s.height * scale)));
+  cairo_rectangle(cr, x, y, std::max(8.0, std::ceil(s.width * scale)),
+                  std::max(8.0, std::ceil(s.height * scale)));
   cairo_clip(cr);
   cairo_set_line_width(cr, 1);
   cairo_set_source_rgba(cr, 0.2, 0.4, 1, 0.7);
-  cairo_rectangle(cr, x + s.box[0] * scale + 0.5, y + s.box[1] * scale + 0.5, (s.box[2] - s.box[0]) * scale - 1,
-                  (s.box[3] - s.box[1]) * scale - 1);
+  cairo_rectangle(cr, x + s.box[0] * scale + 0.5, y + s.box[1] * scale + 0.5,
+                  (s.box[2] - s.box[0]) * scale - 1, (s.box[3] - s.box[1]) * scale - 1);
   cairo_stroke(cr);
   cairo_set_source_rgba(cr, 1, 0, 0, 0.9);
   const double ox = x + s.origin_x * scale, oy = y + s.origin_y * scale;
@@ -190,8 +193,9 @@ std::vector<Row> sprite_rows(const std::vector<LoadedSprite>& sprites) {
   std::vector<Row> rows;
   for (const auto& s : sprites) {
     Row r;
-    r.title = s.name + "  (" + std::to_string(s.frames.size()) + " frame" + (s.frames.size() == 1 ? "" : "s") +
-              ", " + std::to_string(s.width) + "x" + std::to_string(s.height) + ")";
+    r.title = s.name + "  (" + std::to_string(s.frames.size()) + " frame" +
+              (s.frames.size() == 1 ? "" : "s") + ", " + std::to_string(s.width) + "x" +
+              std::to_string(s.height) + ")";
     r.frames = static_cast<int>(s.frames.size());
     r.scale = std::min(1.0, kCell / std::max(s.width, s.height));
     r.cell_w = std::max(8.0, std::ceil(s.width * r.scale));
@@ -249,8 +253,8 @@ std::vector<Row> composition_rows(const Catalogue& cat, const std::filesystem::p
 }  // namespace
 
 void write_contact_sheets(const std::vector<std::filesystem::path>& compiled,
-                          const std::filesystem::path& compositions, const std::filesystem::path& out_dir,
-                          std::vector<std::string>& errors) {
+                          const std::filesystem::path& compositions,
+                          const std::filesystem::path& out_dir, std::vector<std::string>& errors) {
   Catalogue cat;
   for (const auto& file : compiled) {
     try {
@@ -262,7 +266,8 @@ void write_contact_sheets(const std::vector<std::filesystem::path>& compiled,
     }
   }
   std::filesystem::create_directories(out_dir);
-  for (const auto& [sheet, sprites] : cat.sheets()) write_rows(sprite_rows(sprites), out_dir, sheet, errors);
+  for (const auto& [sheet, sprites] : cat.sheets())
+    write_rows(sprite_rows(sprites), out_dir, sheet, errors);
   if (compositions.empty()) return;
   try {
     write_rows(composition_rows(cat, compositions), out_dir, "compositions", errors);

@@ -13,8 +13,8 @@ namespace hopland::artc {
 Image Image::crop(int x, int y, int w, int h) const {
   Image out{w, h, std::vector<std::uint32_t>(static_cast<size_t>(w) * h)};
   for (int row = 0; row < h; ++row)
-    std::memcpy(&out.pixels[static_cast<size_t>(row) * w], &pixels[static_cast<size_t>(y + row) * width + x],
-                sizeof(std::uint32_t) * w);
+    std::memcpy(&out.pixels[static_cast<size_t>(row) * w],
+                &pixels[static_cast<size_t>(y + row) * width + x], sizeof(std::uint32_t) * w);
   return out;
 }
 
@@ -49,8 +49,8 @@ FrameRenderer::Handle& FrameRenderer::handle(const SvgDraw& draw) {
     std::string css;
     for (const auto& id : draw.hidden) css += (css.empty() ? "#" : ", #") + id;
     css += " { display: none !important; }";
-    if (!rsvg_handle_set_stylesheet(h->rsvg, reinterpret_cast<const guint8*>(css.data()), css.size(),
-                                    &error)) {
+    if (!rsvg_handle_set_stylesheet(h->rsvg, reinterpret_cast<const guint8*>(css.data()),
+                                    css.size(), &error)) {
       std::string message = error ? error->message : "stylesheet refused";
       if (error) g_error_free(error);
       throw ArtError(draw.svg, "cannot hide frame groups: " + message);
@@ -114,8 +114,8 @@ Image FrameRenderer::render(const FrameJob& job, int width, int height) {
   const unsigned char* data = cairo_image_surface_get_data(surface);
   const int stride = cairo_image_surface_get_stride(surface);
   for (int y = 0; y < height; ++y)
-    std::memcpy(&image.pixels[static_cast<size_t>(y) * width], data + static_cast<size_t>(y) * stride,
-                sizeof(std::uint32_t) * width);
+    std::memcpy(&image.pixels[static_cast<size_t>(y) * width],
+                data + static_cast<size_t>(y) * stride, sizeof(std::uint32_t) * width);
   cairo_destroy(cr);
   cairo_surface_destroy(surface);
   if (!fault.empty()) throw ArtError(fault_file, "cannot render SVG: " + fault);

@@ -60,7 +60,8 @@ int Fields::integer(const std::string& key) const {
 
 std::vector<double> Fields::numbers(const std::string& key, size_t count) const {
   const auto& v = member(key);
-  if (!v.is_array() || v.size() != count) fail(key, "expected " + std::to_string(count) + " numbers");
+  if (!v.is_array() || v.size() != count)
+    fail(key, "expected " + std::to_string(count) + " numbers");
   std::vector<double> out;
   for (const auto& n : v) {
     if (!n.is_number()) fail(key, "expected " + std::to_string(count) + " numbers");
@@ -74,7 +75,8 @@ std::vector<std::string> Fields::strings(const std::string& key) const {
   if (!v.is_array() || v.empty()) fail(key, "expected a non-empty list of strings");
   std::vector<std::string> out;
   for (const auto& s : v) {
-    if (!s.is_string() || s.get<std::string>().empty()) fail(key, "expected a non-empty list of strings");
+    if (!s.is_string() || s.get<std::string>().empty())
+      fail(key, "expected a non-empty list of strings");
     out.push_back(s.get<std::string>());
   }
   return out;

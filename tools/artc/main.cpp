@@ -30,9 +30,9 @@ int compile(const std::filesystem::path& dir, const std::filesystem::path& out) 
   if (!errors.empty()) return report(errors);
   const auto stats = hopland::artc::compile_sheet(sheet, out, errors);
   if (!errors.empty()) return report(errors);
-  std::cout << "artc: " << sheet.name << ": " << stats.sprites << " sprites, " << stats.frames << " frames ("
-            << stats.unique_frames << " distinct), " << stats.pages << " page" << (stats.pages == 1 ? "" : "s")
-            << ", " << stats.page_pixels / 1000 << " kpixels\n";
+  std::cout << "artc: " << sheet.name << ": " << stats.sprites << " sprites, " << stats.frames
+            << " frames (" << stats.unique_frames << " distinct), " << stats.pages << " page"
+            << (stats.pages == 1 ? "" : "s") << ", " << stats.page_pixels / 1000 << " kpixels\n";
   return 0;
 }
 

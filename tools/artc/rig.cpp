@@ -98,7 +98,8 @@ void read_animations(const Fields& rig, Rig& out) {
     if (anim.frames == 0) a.fail("frames", "missing field");
     if (a.has("interpolation")) {
       const auto how = a.string("interpolation");
-      if (how != "linear" && how != "smooth") a.fail("interpolation", "expected \"linear\" or \"smooth\"");
+      if (how != "linear" && how != "smooth")
+        a.fail("interpolation", "expected \"linear\" or \"smooth\"");
       anim.smooth = how == "smooth";
     }
     if (!a.has("keys")) continue;

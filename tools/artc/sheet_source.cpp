@@ -36,12 +36,14 @@ std::filesystem::path existing_svg(const Fields& f, const std::filesystem::path&
 
 SpriteSource read_sprite(const std::string& name, const Fields& f, const std::filesystem::path& dir,
                          RigCache& rigs) {
-  f.only({"size", "origin", "box", "frames", "svg", "frame_ids", "rig", "animation", "parts", "trim", "pad"});
+  f.only({"size", "origin", "box", "frames", "svg", "frame_ids", "rig", "animation", "parts",
+          "trim", "pad"});
   if (!is_snake_case(name)) f.fail("sprite names are lower snake case");
   SpriteSource s;
   s.name = name;
   const int kinds = int(f.has("frames")) + int(f.has("svg")) + int(f.has("rig"));
-  if (kinds != 1) f.fail("give exactly one of \"frames\", \"svg\" + \"frame_ids\", \"rig\" + \"animation\"");
+  if (kinds != 1)
+    f.fail("give exactly one of \"frames\", \"svg\" + \"frame_ids\", \"rig\" + \"animation\"");
 
   const Rig* rig = nullptr;
   if (f.has("rig")) {
@@ -120,7 +122,8 @@ SpriteSource read_sprite(const std::string& name, const Fields& f, const std::fi
       for (auto& draw : frame.draws) {
         draw.view_width = s.width;
         draw.view_height = s.height;
-        draw.transform = Affine::compose(draw.transform, Affine{1, 0, 0, 1, double(pad), double(pad)});
+        draw.transform =
+            Affine::compose(draw.transform, Affine{1, 0, 0, 1, double(pad), double(pad)});
       }
     s.width += 2 * pad;
     s.height += 2 * pad;
@@ -137,7 +140,8 @@ SheetSource load_sheet(const std::filesystem::path& dir, std::vector<std::string
   SheetSource sheet;
   sheet.dir = dir;
   sheet.name = std::filesystem::absolute(dir).lexically_normal().filename().string();
-  if (sheet.name.empty()) sheet.name = std::filesystem::absolute(dir).parent_path().filename().string();
+  if (sheet.name.empty())
+    sheet.name = std::filesystem::absolute(dir).parent_path().filename().string();
   const auto file = dir / "sheet.json";
   try {
     if (!is_snake_case(sheet.name)) throw ArtError(dir, "sheet folder names are lower snake case");
@@ -155,7 +159,8 @@ SheetSource load_sheet(const std::filesystem::path& dir, std::vector<std::string
         if (!value.is_object()) Fields(value, file, "sprites." + name).fail("expected an object");
         nlohmann::json merged = defaults;
         merged.update(value);
-        sheet.sprites.push_back(read_sprite(name, Fields(merged, file, "sprites." + name), dir, rigs));
+        sheet.sprites.push_back(
+            read_sprite(name, Fields(merged, file, "sprites." + name), dir, rigs));
       } catch (const ArtError& e) {
         errors.emplace_back(e.what());
       }

@@ -1,11 +1,11 @@
 #include "ogg_writer.hpp"
 
+#include <vorbis/vorbisenc.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <stdexcept>
-
-#include <vorbis/vorbisenc.h>
 
 namespace hopland::music {
 namespace {

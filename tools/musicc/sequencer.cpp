@@ -77,14 +77,18 @@ Rendered render(const Song& song) {
     const Pattern& p = song.patterns.at(name);
     for (int r = 0; r < p.rows; ++r, ++row) {
       const double late = (row % 2 == 1) ? song.swing * spr : 0.0;
-      const auto at = static_cast<std::int64_t>(std::llround(static_cast<double>(row) * spr + late));
+      const auto at =
+          static_cast<std::int64_t>(std::llround(static_cast<double>(row) * spr + late));
       for (std::size_t c = 0; c < song.channels.size(); ++c) {
         auto it = p.channels.find(song.channels[c].name);
         const Event* e = nullptr;
-        if (it != p.channels.end()) e = &it->second[r];
-        else if (r == 0) e = &release_all;  // a pattern without the channel silences it
+        if (it != p.channels.end())
+          e = &it->second[r];
+        else if (r == 0)
+          e = &release_all;  // a pattern without the channel silences it
         if (e && e->kind != Event::Kind::None && e->kind != Event::Kind::Hold)
-          pass.push_back({at, c, e, mix_seed(static_cast<std::uint32_t>(row), static_cast<std::uint32_t>(c))});
+          pass.push_back(
+              {at, c, e, mix_seed(static_cast<std::uint32_t>(row), static_cast<std::uint32_t>(c))});
       }
     }
   }
@@ -95,7 +99,8 @@ Rendered render(const Song& song) {
     cv.voices.resize(kVoicesPerChannel);
     cv.started.assign(kVoicesPerChannel, 0);
   }
-  const auto echo_len = static_cast<std::size_t>(std::max<std::int64_t>(1, std::llround(song.echo_time * rate)));
+  const auto echo_len =
+      static_cast<std::size_t>(std::max<std::int64_t>(1, std::llround(song.echo_time * rate)));
   std::vector<double> echo_l(echo_len, 0.0), echo_r(echo_len, 0.0);
   std::size_t echo_at = 0;
 

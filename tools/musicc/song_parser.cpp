@@ -84,7 +84,7 @@ class Parser {
 
   Wave wave_named(const std::string& w) const {
     static const std::map<std::string, Wave> waves = {
-        {"square", Wave::Square}, {"saw", Wave::Saw},     {"sine", Wave::Sine},
+        {"square", Wave::Square},     {"saw", Wave::Saw},     {"sine", Wave::Sine},
         {"triangle", Wave::Triangle}, {"noise", Wave::Noise}, {"fm", Wave::Fm}};
     auto it = waves.find(w);
     if (it == waves.end()) fail("unknown wave \"" + w + "\"");
@@ -92,7 +92,8 @@ class Parser {
   }
 
   void need(const std::vector<std::string>& words, std::size_t n) const {
-    if (words.size() != n) fail("\"" + words[0] + "\" takes " + std::to_string(n - 1) + " value(s)");
+    if (words.size() != n)
+      fail("\"" + words[0] + "\" takes " + std::to_string(n - 1) + " value(s)");
   }
 
   void statement(const std::vector<std::string>& w, const std::string& text) {
@@ -104,10 +105,14 @@ class Parser {
       return;
     }
     switch (block_) {
-      case Block::Instrument: return instrument_line(w);
-      case Block::Drum: return drum_line(w);
-      case Block::Pattern: return pattern_line(w);
-      case Block::None: break;
+      case Block::Instrument:
+        return instrument_line(w);
+      case Block::Drum:
+        return drum_line(w);
+      case Block::Pattern:
+        return pattern_line(w);
+      case Block::None:
+        break;
     }
     if (key == "title") {
       auto at = text.find("title");
@@ -178,41 +183,63 @@ class Parser {
     if (key == "osc") {
       Oscillator o;
       settings(w, [&](const std::string& k, const std::string& v) {
-        if (k == "wave") o.wave = wave_named(v);
-        else if (k == "level") o.level = number_in(v, 0, 4);
-        else if (k == "detune") o.detune = number_in(v, -1200, 1200);
-        else if (k == "octave") o.octave = static_cast<int>(number_in(v, -4, 4));
-        else if (k == "duty") o.duty = number_in(v, 0.01, 0.99);
-        else if (k == "ratio") o.ratio = number_in(v, 0.01, 32);
-        else if (k == "index") o.index = number_in(v, 0, 32);
-        else if (k == "index_decay") o.index_decay = number_in(v, 0, 30);
-        else return false;
+        if (k == "wave")
+          o.wave = wave_named(v);
+        else if (k == "level")
+          o.level = number_in(v, 0, 4);
+        else if (k == "detune")
+          o.detune = number_in(v, -1200, 1200);
+        else if (k == "octave")
+          o.octave = static_cast<int>(number_in(v, -4, 4));
+        else if (k == "duty")
+          o.duty = number_in(v, 0.01, 0.99);
+        else if (k == "ratio")
+          o.ratio = number_in(v, 0.01, 32);
+        else if (k == "index")
+          o.index = number_in(v, 0, 32);
+        else if (k == "index_decay")
+          o.index_decay = number_in(v, 0, 30);
+        else
+          return false;
         return true;
       });
       ins.oscillators.push_back(o);
     } else if (key == "env") {
       settings(w, [&](const std::string& k, const std::string& v) {
-        if (k == "attack") ins.attack = number_in(v, 0, 10);
-        else if (k == "decay") ins.decay = number_in(v, 0, 30);
-        else if (k == "sustain") ins.sustain = number_in(v, 0, 1);
-        else if (k == "release") ins.release = number_in(v, 0, 10);
-        else return false;
+        if (k == "attack")
+          ins.attack = number_in(v, 0, 10);
+        else if (k == "decay")
+          ins.decay = number_in(v, 0, 30);
+        else if (k == "sustain")
+          ins.sustain = number_in(v, 0, 1);
+        else if (k == "release")
+          ins.release = number_in(v, 0, 10);
+        else
+          return false;
         return true;
       });
     } else if (key == "vibrato") {
       settings(w, [&](const std::string& k, const std::string& v) {
-        if (k == "rate") ins.vibrato_rate = number_in(v, 0, 40);
-        else if (k == "depth") ins.vibrato_depth = number_in(v, 0, 12);
-        else if (k == "delay") ins.vibrato_delay = number_in(v, 0, 10);
-        else return false;
+        if (k == "rate")
+          ins.vibrato_rate = number_in(v, 0, 40);
+        else if (k == "depth")
+          ins.vibrato_depth = number_in(v, 0, 12);
+        else if (k == "delay")
+          ins.vibrato_delay = number_in(v, 0, 10);
+        else
+          return false;
         return true;
       });
     } else if (key == "filter") {
       settings(w, [&](const std::string& k, const std::string& v) {
-        if (k == "cutoff") ins.cutoff = number_in(v, 20, 20000);
-        else if (k == "env") ins.filter_env = number_in(v, -20000, 20000);
-        else if (k == "resonance") ins.resonance = number_in(v, 0, 0.95);
-        else return false;
+        if (k == "cutoff")
+          ins.cutoff = number_in(v, 20, 20000);
+        else if (k == "env")
+          ins.filter_env = number_in(v, -20000, 20000);
+        else if (k == "resonance")
+          ins.resonance = number_in(v, 0, 0.95);
+        else
+          return false;
         return true;
       });
     } else if (key == "volume") {
@@ -230,23 +257,35 @@ class Parser {
     if (key == "tone") {
       d.tone_level = 1;
       settings(w, [&](const std::string& k, const std::string& v) {
-        if (k == "wave") d.tone_wave = wave_named(v);
-        else if (k == "level") d.tone_level = number_in(v, 0, 4);
-        else if (k == "start") d.tone_start = number_in(v, 10, 20000);
-        else if (k == "end") d.tone_end = number_in(v, 10, 20000);
-        else if (k == "sweep") d.tone_sweep = number_in(v, 0.001, 5);
-        else if (k == "decay") d.tone_decay = number_in(v, 0.005, 10);
-        else return false;
+        if (k == "wave")
+          d.tone_wave = wave_named(v);
+        else if (k == "level")
+          d.tone_level = number_in(v, 0, 4);
+        else if (k == "start")
+          d.tone_start = number_in(v, 10, 20000);
+        else if (k == "end")
+          d.tone_end = number_in(v, 10, 20000);
+        else if (k == "sweep")
+          d.tone_sweep = number_in(v, 0.001, 5);
+        else if (k == "decay")
+          d.tone_decay = number_in(v, 0.005, 10);
+        else
+          return false;
         return true;
       });
     } else if (key == "noise") {
       d.noise_level = 1;
       settings(w, [&](const std::string& k, const std::string& v) {
-        if (k == "level") d.noise_level = number_in(v, 0, 4);
-        else if (k == "decay") d.noise_decay = number_in(v, 0.005, 10);
-        else if (k == "lowpass") d.noise_lowpass = number_in(v, 20, 20000);
-        else if (k == "highpass") d.noise_highpass = number_in(v, 20, 20000);
-        else return false;
+        if (k == "level")
+          d.noise_level = number_in(v, 0, 4);
+        else if (k == "decay")
+          d.noise_decay = number_in(v, 0.005, 10);
+        else if (k == "lowpass")
+          d.noise_lowpass = number_in(v, 20, 20000);
+        else if (k == "highpass")
+          d.noise_highpass = number_in(v, 20, 20000);
+        else
+          return false;
         return true;
       });
     } else if (key == "volume") {
@@ -292,7 +331,8 @@ class Parser {
     std::size_t start = 0;
     while (start <= token.size()) {
       auto plus = token.find('+', start);
-      std::string part = token.substr(start, plus == std::string::npos ? std::string::npos : plus - start);
+      std::string part =
+          token.substr(start, plus == std::string::npos ? std::string::npos : plus - start);
       Event::Hit hit;
       if (auto colon = part.find(':'); colon != std::string::npos) {
         hit.velocity = number_in(part.substr(colon + 1), 0, 2);
@@ -321,14 +361,16 @@ class Parser {
       const Channel* ch = nullptr;
       for (const auto& c : song_.channels)
         if (c.name == name) ch = &c;
-      if (!ch) fail("pattern \"" + pattern_.name + "\" uses the undeclared channel \"" + name + "\"");
+      if (!ch)
+        fail("pattern \"" + pattern_.name + "\" uses the undeclared channel \"" + name + "\"");
       // A shorter line repeats to fill the pattern (a one-bar drum loop).
       if (tokens.empty() || pattern_.rows % static_cast<int>(tokens.size()) != 0)
         fail("channel \"" + name + "\" of pattern \"" + pattern_.name + "\" has " +
              std::to_string(tokens.size()) + " rows, which does not divide " +
              std::to_string(pattern_.rows));
       auto& events = pattern_.channels[name];
-      for (int r = 0; r < pattern_.rows; ++r) events.push_back(event(tokens[r % tokens.size()], *ch));
+      for (int r = 0; r < pattern_.rows; ++r)
+        events.push_back(event(tokens[r % tokens.size()], *ch));
     }
     line_ = end_line;
     song_.patterns[pattern_.name] = std::move(pattern_);

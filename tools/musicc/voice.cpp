@@ -87,7 +87,8 @@ double Voice::envelope() {
   const double attack = std::max(ins.attack, 0.002);
   if (t < attack) return level_ = t / attack;
   const double d = t - attack;
-  level_ = ins.sustain + (1.0 - ins.sustain) * (ins.decay > 0 ? std::exp(-5.0 * d / ins.decay) : 0.0);
+  level_ =
+      ins.sustain + (1.0 - ins.sustain) * (ins.decay > 0 ? std::exp(-5.0 * d / ins.decay) : 0.0);
   // A percussive note (no sustain) ends by itself once it has died away.
   if (ins.sustain == 0 && d > ins.decay * 1.6) release();
   return level_;
@@ -100,7 +101,8 @@ double Voice::oscillator(const Oscillator& o, std::size_t i, double freq) {
   double v = 0;
   switch (o.wave) {
     case Wave::Square:
-      v = (ph < o.duty ? 1.0 : -1.0) + poly_blep(ph, dt) - poly_blep(std::fmod(ph + 1.0 - o.duty, 1.0), dt);
+      v = (ph < o.duty ? 1.0 : -1.0) + poly_blep(ph, dt) -
+          poly_blep(std::fmod(ph + 1.0 - o.duty, 1.0), dt);
       break;
     case Wave::Saw:
       v = 2.0 * ph - 1.0 - poly_blep(ph, dt);
@@ -169,9 +171,15 @@ double Voice::next_drum() {
     double ph = phase_[0];
     double osc = 0;
     switch (d.tone_wave) {
-      case Wave::Triangle: osc = ph < 0.5 ? 4.0 * ph - 1.0 : 3.0 - 4.0 * ph; break;
-      case Wave::Square: osc = ph < 0.5 ? 1.0 : -1.0; break;
-      default: osc = std::sin(kTwoPi * ph); break;
+      case Wave::Triangle:
+        osc = ph < 0.5 ? 4.0 * ph - 1.0 : 3.0 - 4.0 * ph;
+        break;
+      case Wave::Square:
+        osc = ph < 0.5 ? 1.0 : -1.0;
+        break;
+      default:
+        osc = std::sin(kTwoPi * ph);
+        break;
     }
     phase_[0] = std::fmod(ph + f / rate_, 1.0);
     // The last tenth of the decay fades out linearly so the hit ends at zero.

@@ -10,7 +10,8 @@ namespace hopland::music {
 // the same event, so a song renders the same way on every pass.
 class Voice {
  public:
-  void start_note(const Instrument& ins, int midi_note, double velocity, int rate, std::uint32_t seed);
+  void start_note(const Instrument& ins, int midi_note, double velocity, int rate,
+                  std::uint32_t seed);
   void start_drum(const Drum& drum, double velocity, int rate, std::uint32_t seed);
   void release();
   [[nodiscard]] bool done() const { return done_; }
@@ -35,7 +36,7 @@ class Voice {
   std::int64_t release_n_ = 0;
   double release_level_ = 0, level_ = 0;
   std::array<double, 8> phase_{}, mod_phase_{}, held_{};
-  double ic1_ = 0, ic2_ = 0;          // low-pass state
+  double ic1_ = 0, ic2_ = 0;            // low-pass state
   double lp_ = 0, hp_ = 0, hp_in_ = 0;  // drum noise filters
   std::uint32_t rng_ = 1;
 };

@@ -2,10 +2,9 @@
 
 #include <fstream>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
-
-#include <nlohmann/json.hpp>
 
 namespace hopland::sfx {
 namespace {
@@ -41,12 +40,13 @@ Wave wave_named(const std::filesystem::path& file, const json& j) {
   if (!j.is_string()) fail(file, "\"wave\" must be a string");
   auto it = names.find(j.get<std::string>());
   if (it == names.end())
-    fail(file, "unknown wave \"" + j.get<std::string>() +
-                   "\" (square, saw, sine, triangle or noise)");
+    fail(file,
+         "unknown wave \"" + j.get<std::string>() + "\" (square, saw, sine, triangle or noise)");
   return it->second;
 }
 
-Layer read_layer(const std::filesystem::path& file, const json& j, const std::set<std::string>& skip) {
+Layer read_layer(const std::filesystem::path& file, const json& j,
+                 const std::set<std::string>& skip) {
   if (!j.is_object()) fail(file, "a layer must be an object");
   Layer l;
   // Each field: where it goes and the range it may take.

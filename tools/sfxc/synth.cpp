@@ -49,9 +49,7 @@ double envelope(const Layer& l, double t) {
   return std::pow(1.0 - t / l.decay, l.decay_curve);
 }
 
-double layer_length(const Layer& l) {
-  return std::max(l.attack, 0.001) + l.sustain + l.decay;
-}
+double layer_length(const Layer& l) { return std::max(l.attack, 0.001) + l.sustain + l.decay; }
 
 void render_layer(const Layer& l, int rate, std::uint32_t seed, std::vector<double>& out) {
   XorShift noise(seed);

@@ -63,7 +63,8 @@ bool decode_png(const std::string& file, std::uint32_t format, double scale, Dec
   }
   png.format = argb ? PNG_FORMAT_BGRA : PNG_FORMAT_RGBA;  // the bytes of each in memory
   const int w = static_cast<int>(png.width), h = static_cast<int>(png.height);
-  auto pixels = std::unique_ptr<std::uint8_t[]>(new std::uint8_t[static_cast<std::size_t>(w) * h * 4]);
+  auto pixels =
+      std::unique_ptr<std::uint8_t[]>(new std::uint8_t[static_cast<std::size_t>(w) * h * 4]);
   if (!png_image_finish_read(&png, nullptr, pixels.get(), w * 4, nullptr)) {
     d.error = file + ": cannot load the atlas image: " + png.message;
     return true;
@@ -228,7 +229,8 @@ const SdlAtlasPages::Page* SdlAtlasPages::get(int index, double scale) {
   if (needs_load(index, scale) && batch_) collect(false);  // it may be on its way
   if (needs_load(index, scale)) {
     std::vector<Job> jobs;
-    jobs.push_back({index, load_scale(index, scale), bank_->atlas_files[static_cast<std::size_t>(index)], {}});
+    jobs.push_back(
+        {index, load_scale(index, scale), bank_->atlas_files[static_cast<std::size_t>(index)], {}});
     decode_now(jobs);
     install_all(jobs);
   }
@@ -253,7 +255,8 @@ void SdlAtlasPages::decode_now(std::vector<Job>& jobs) {
   // Two at a time: each holds a full-size picture while it decodes, and
   // more would raise the peak of memory more than they shorten the wait.
   const std::size_t helpers =
-      std::min<std::size_t>({jobs.size(), std::max(1u, std::thread::hardware_concurrency()), 2}) - 1;
+      std::min<std::size_t>({jobs.size(), std::max(1u, std::thread::hardware_concurrency()), 2}) -
+      1;
   std::vector<std::thread> threads;
   try {
     for (std::size_t t = 0; t < helpers; ++t) threads.emplace_back(work);
@@ -269,17 +272,20 @@ void SdlAtlasPages::preload(const Wanted& now, const Wanted& later) {
   std::vector<Job> jobs;
   for (int i = 0; i < static_cast<int>(now.size()); ++i) {
     const double w = now[static_cast<std::size_t>(i)];
-    if (w > 0 && needs_load(i, w)) jobs.push_back({i, load_scale(i, w), bank_->atlas_files[static_cast<std::size_t>(i)], {}});
+    if (w > 0 && needs_load(i, w))
+      jobs.push_back({i, load_scale(i, w), bank_->atlas_files[static_cast<std::size_t>(i)], {}});
   }
   if (!jobs.empty() && batch_) collect(false);  // the side decoding may hold some of them
-  jobs.erase(std::remove_if(jobs.begin(), jobs.end(), [&](const Job& j) { return !needs_load(j.index, j.scale); }),
+  jobs.erase(std::remove_if(jobs.begin(), jobs.end(),
+                            [&](const Job& j) { return !needs_load(j.index, j.scale); }),
              jobs.end());
   decode_now(jobs);
   install_all(jobs);
   for (std::size_t i = 0; i < later.size(); ++i)
-    if (later[i] > 0 && slots_[i].texture) slots_[i].last_frame = frame_;  // still drawn, if out of sight
-  // One batch on the side at a time, and none where there are no threads
-  // (a browser's page): those pages load when their pieces come into sight.
+    if (later[i] > 0 && slots_[i].texture)
+      slots_[i].last_frame = frame_;  // still drawn, if out of sight
+      // One batch on the side at a time, and none where there are no threads
+      // (a browser's page): those pages load when their pieces come into sight.
 #if defined(__EMSCRIPTEN__)
   return;
 #endif
@@ -288,7 +294,8 @@ void SdlAtlasPages::preload(const Wanted& now, const Wanted& later) {
   for (int i = 0; i < static_cast<int>(later.size()); ++i) {
     const double w = std::max(later[static_cast<std::size_t>(i)], now[static_cast<std::size_t>(i)]);
     if (later[static_cast<std::size_t>(i)] > 0 && needs_load(i, w))
-      batch->jobs.push_back({i, load_scale(i, w), bank_->atlas_files[static_cast<std::size_t>(i)], {}});
+      batch->jobs.push_back(
+          {i, load_scale(i, w), bank_->atlas_files[static_cast<std::size_t>(i)], {}});
   }
   if (batch->jobs.empty()) return;
   Batch* b = batch.get();

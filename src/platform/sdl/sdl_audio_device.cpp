@@ -66,7 +66,8 @@ void SdlAudioDevice::pause(bool paused) {
 void SdlAudioDevice::callback(void* self, std::uint8_t* stream, int bytes) {
   auto* device = static_cast<SdlAudioDevice*>(self);
   if (device->float_output_) {
-    device->mixer_.mix(reinterpret_cast<float*>(stream), static_cast<std::size_t>(bytes) / (2 * sizeof(float)));
+    device->mixer_.mix(reinterpret_cast<float*>(stream),
+                       static_cast<std::size_t>(bytes) / (2 * sizeof(float)));
   } else {
     device->mixer_.mix(reinterpret_cast<std::int16_t*>(stream),
                        static_cast<std::size_t>(bytes) / (2 * sizeof(std::int16_t)));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+
 #include "platform/json_reader.hpp"
 #include "platform/sdl/sdl_warnings.hpp"
 

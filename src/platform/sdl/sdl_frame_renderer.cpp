@@ -199,7 +199,8 @@ void SdlFrameRenderer::draw(const Frame& frame, int out_w, int out_h) {
   pages_.preload(now, later);
   // Under a backdrop that covers the port opaque, the background would only be drawn over.
   if (!opaque_cover_first(frame.room, room)) {
-    SDL_SetRenderDrawColor(renderer_, frame.background.r, frame.background.g, frame.background.b, 255);
+    SDL_SetRenderDrawColor(renderer_, frame.background.r, frame.background.g, frame.background.b,
+                           255);
     SDL_RenderFillRect(renderer_, &clip);
   }
   shader_on_ = false;
@@ -257,7 +258,7 @@ Color SdlFrameRenderer::haze(Color c) {
 Color SdlFrameRenderer::shaded(Color c) const { return shader_on_ ? haze(c) : c; }
 
 std::optional<SdlFrameRenderer::Placed> SdlFrameRenderer::place(const DrawSpriteCmd& cmd,
-                                                                 const Layer& layer) const {
+                                                                const Layer& layer) const {
   if (cmd.sprite < 0 || cmd.sprite >= bank_->size()) return std::nullopt;
   const Sprite& sprite = bank_->get(cmd.sprite);
   const int count = static_cast<int>(sprite.frames.size());
@@ -275,7 +276,8 @@ std::optional<SdlFrameRenderer::Placed> SdlFrameRenderer::place(const DrawSprite
   const double ox = p.flip_x ? f.w - sprite.origin_x : sprite.origin_x;
   const double oy = p.flip_y ? f.h - sprite.origin_y : sprite.origin_y;
   p.px = layer.px(cmd.x), p.py = layer.py(cmd.y);
-  p.dst = snapped(p.px - ox * p.ax, p.py - oy * p.ay, p.px + (f.w - ox) * p.ax, p.py + (f.h - oy) * p.ay);
+  p.dst = snapped(p.px - ox * p.ax, p.py - oy * p.ay, p.px + (f.w - ox) * p.ax,
+                  p.py + (f.h - oy) * p.ay);
   if (p.dst.w <= 0 || p.dst.h <= 0) return std::nullopt;
   // What shows lies in the port: a turned piece within the circle its corners turn on.
   double l = p.dst.x, t = p.dst.y, r = p.dst.x + p.dst.w, b = p.dst.y + p.dst.h;
@@ -306,7 +308,8 @@ void SdlFrameRenderer::draw_sprite(const DrawSpriteCmd& cmd, const Layer& layer)
   if (!page) return;
   SDL_Texture* texture = page->texture;
   const SDL_Rect src = page->rect(f);
-  const SDL_FPoint centre{static_cast<float>(placed->px - dst.x), static_cast<float>(placed->py - dst.y)};
+  const SDL_FPoint centre{static_cast<float>(placed->px - dst.x),
+                          static_cast<float>(placed->py - dst.y)};
   const int flip = (flip_x ? SDL_FLIP_HORIZONTAL : 0) | (flip_y ? SDL_FLIP_VERTICAL : 0);
 
   const Color tint = shaded(cmd.tint);
@@ -320,9 +323,9 @@ void SdlFrameRenderer::draw_sprite(const DrawSpriteCmd& cmd, const Layer& layer)
 }
 
 std::optional<SdlPreparedCopies::Key> SdlFrameRenderer::prepared_key(const DrawSpriteCmd& cmd,
-                                                                      const Placed& p,
-                                                                      const SDL_Rect& src,
-                                                                      Color tint) const {
+                                                                     const Placed& p,
+                                                                     const SDL_Rect& src,
+                                                                     Color tint) const {
   // Scaled, mirrored or tinted pieces come from their prepared copies when
   // drawing in software; turned ones are drawn the ordinary way.
   if (!prepared_ || std::fmod(cmd.angle, 360.0) != 0) return std::nullopt;

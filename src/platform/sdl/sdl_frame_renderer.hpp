@@ -89,8 +89,10 @@ class SdlFrameRenderer {
 
   // The prepared copy a piece is drawn from in software; none for a turned
   // piece or one drawn as it stands in its page.
-  [[nodiscard]] std::optional<SdlPreparedCopies::Key> prepared_key(const DrawSpriteCmd& cmd, const Placed& p,
-                                                                   const SDL_Rect& src, Color tint) const;
+  [[nodiscard]] std::optional<SdlPreparedCopies::Key> prepared_key(const DrawSpriteCmd& cmd,
+                                                                   const Placed& p,
+                                                                   const SDL_Rect& src,
+                                                                   Color tint) const;
   // Whether a list's first pieces are opaque prepared copies over the whole port.
   bool opaque_cover_first(const std::vector<DrawCmd>& list, const Layer& layer);
   // Draws a sprite from its prepared copy; false when there is none yet.

@@ -18,42 +18,78 @@ std::optional<KeyCode> game_key(SDL_Keycode sym) {
   if (sym >= SDLK_F1 && sym <= SDLK_F12)
     return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + (sym - SDLK_F1));
   switch (sym) {
-    case SDLK_0: return KeyCode::Num0;
-    case SDLK_LEFT: return KeyCode::Left;
-    case SDLK_RIGHT: return KeyCode::Right;
-    case SDLK_UP: return KeyCode::Up;
-    case SDLK_DOWN: return KeyCode::Down;
-    case SDLK_SPACE: return KeyCode::Space;
-    case SDLK_RETURN: return KeyCode::Enter;
-    case SDLK_KP_ENTER: return KeyCode::KeypadEnter;
-    case SDLK_ESCAPE: return KeyCode::Escape;
-    case SDLK_AC_BACK: return KeyCode::Back;
-    case SDLK_BACKSPACE: return KeyCode::Backspace;
-    case SDLK_TAB: return KeyCode::Tab;
-    case SDLK_LSHIFT: return KeyCode::LeftShift;
-    case SDLK_RSHIFT: return KeyCode::RightShift;
-    case SDLK_LCTRL: return KeyCode::LeftCtrl;
-    case SDLK_RCTRL: return KeyCode::RightCtrl;
-    case SDLK_LALT: return KeyCode::LeftAlt;
-    case SDLK_RALT: return KeyCode::RightAlt;
-    case SDLK_MINUS: return KeyCode::Minus;
-    case SDLK_EQUALS: return KeyCode::Equals;
-    case SDLK_LEFTBRACKET: return KeyCode::LeftBracket;
-    case SDLK_RIGHTBRACKET: return KeyCode::RightBracket;
-    case SDLK_BACKSLASH: return KeyCode::Backslash;
-    case SDLK_SEMICOLON: return KeyCode::Semicolon;
-    case SDLK_QUOTE: return KeyCode::Apostrophe;
-    case SDLK_BACKQUOTE: return KeyCode::Grave;
-    case SDLK_COMMA: return KeyCode::Comma;
-    case SDLK_PERIOD: return KeyCode::Period;
-    case SDLK_SLASH: return KeyCode::Slash;
-    case SDLK_INSERT: return KeyCode::Insert;
-    case SDLK_HOME: return KeyCode::Home;
-    case SDLK_PAGEUP: return KeyCode::PageUp;
-    case SDLK_DELETE: return KeyCode::Delete;
-    case SDLK_END: return KeyCode::End;
-    case SDLK_PAGEDOWN: return KeyCode::PageDown;
-    default: return std::nullopt;
+    case SDLK_0:
+      return KeyCode::Num0;
+    case SDLK_LEFT:
+      return KeyCode::Left;
+    case SDLK_RIGHT:
+      return KeyCode::Right;
+    case SDLK_UP:
+      return KeyCode::Up;
+    case SDLK_DOWN:
+      return KeyCode::Down;
+    case SDLK_SPACE:
+      return KeyCode::Space;
+    case SDLK_RETURN:
+      return KeyCode::Enter;
+    case SDLK_KP_ENTER:
+      return KeyCode::KeypadEnter;
+    case SDLK_ESCAPE:
+      return KeyCode::Escape;
+    case SDLK_AC_BACK:
+      return KeyCode::Back;
+    case SDLK_BACKSPACE:
+      return KeyCode::Backspace;
+    case SDLK_TAB:
+      return KeyCode::Tab;
+    case SDLK_LSHIFT:
+      return KeyCode::LeftShift;
+    case SDLK_RSHIFT:
+      return KeyCode::RightShift;
+    case SDLK_LCTRL:
+      return KeyCode::LeftCtrl;
+    case SDLK_RCTRL:
+      return KeyCode::RightCtrl;
+    case SDLK_LALT:
+      return KeyCode::LeftAlt;
+    case SDLK_RALT:
+      return KeyCode::RightAlt;
+    case SDLK_MINUS:
+      return KeyCode::Minus;
+    case SDLK_EQUALS:
+      return KeyCode::Equals;
+    case SDLK_LEFTBRACKET:
+      return KeyCode::LeftBracket;
+    case SDLK_RIGHTBRACKET:
+      return KeyCode::RightBracket;
+    case SDLK_BACKSLASH:
+      return KeyCode::Backslash;
+    case SDLK_SEMICOLON:
+      return KeyCode::Semicolon;
+    case SDLK_QUOTE:
+      return KeyCode::Apostrophe;
+    case SDLK_BACKQUOTE:
+      return KeyCode::Grave;
+    case SDLK_COMMA:
+      return KeyCode::Comma;
+    case SDLK_PERIOD:
+      return KeyCode::Period;
+    case SDLK_SLASH:
+      return KeyCode::Slash;
+    case SDLK_INSERT:
+      return KeyCode::Insert;
+    case SDLK_HOME:
+      return KeyCode::Home;
+    case SDLK_PAGEUP:
+      return KeyCode::PageUp;
+    case SDLK_DELETE:
+      return KeyCode::Delete;
+    case SDLK_END:
+      return KeyCode::End;
+    case SDLK_PAGEDOWN:
+      return KeyCode::PageDown;
+    default:
+      return std::nullopt;
   }
 }
 
@@ -194,8 +230,8 @@ void SdlInputFeeder::pointer(int id, double wx, double wy, PointerAction action,
   const double y = m.box.to_units_y(wy, m.view_h);
   if (recording_) recording_->pointer(frame(), x, y, action, id);
   // the mouse is pointer 0; fingers count from 1
-  game_->input().pointer_event(id, x, y, action == PointerAction::Down,
-                               action == PointerAction::Up, /*finger*/ id != kMousePointer);
+  game_->input().pointer_event(id, x, y, action == PointerAction::Down, action == PointerAction::Up,
+                               /*finger*/ id != kMousePointer);
 }
 
 }  // namespace hopland

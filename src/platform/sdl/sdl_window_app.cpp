@@ -65,7 +65,8 @@ namespace {
 
 class SdlWindowLoop final : public WindowLoop {
  public:
-  SdlWindowLoop(FrameSource& game, WindowOptions options) : game_(game), options_(std::move(options)) {}
+  SdlWindowLoop(FrameSource& game, WindowOptions options)
+      : game_(game), options_(std::move(options)) {}
 
   // Everything that can fail; false with the fault printed.
   bool open(const SpriteBank& bank, const std::filesystem::path& data_dir);
@@ -133,7 +134,8 @@ bool SdlWindowLoop::open(const SpriteBank& bank, const std::filesystem::path& da
   const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                        (options_.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   window_.reset(SDL_CreateWindow("Hopland", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                 std::max(options_.width, 64), std::max(options_.height, 64), flags));
+                                 std::max(options_.width, 64), std::max(options_.height, 64),
+                                 flags));
   if (!window_) {
     std::cerr << "hopland: cannot open the window: " << SDL_GetError() << '\n';
     return false;
@@ -157,7 +159,8 @@ bool SdlWindowLoop::open(const SpriteBank& bank, const std::filesystem::path& da
       &game_);
 #endif
   // The first frame is due at once: the first picture waits for no frame's time.
-  last_ = SDL_GetPerformanceCounter() - SDL_GetPerformanceFrequency() / std::max(game_.room_speed(), 1);
+  last_ =
+      SDL_GetPerformanceCounter() - SDL_GetPerformanceFrequency() / std::max(game_.room_speed(), 1);
   return true;
 }
 

@@ -1,7 +1,8 @@
 #include "platform/sdl/image_fixture.hpp"
-#include "support/scratch_dir.hpp"
 
 #include <unistd.h>
+
+#include "support/scratch_dir.hpp"
 
 // The implementations stay private to this file so that no other test or
 // tool that compiles stb clashes with them.
@@ -55,8 +56,7 @@ Image read_png(const std::filesystem::path& file) {
   return image;
 }
 
-TempDir::TempDir(const std::string& name)
-    : path_(fresh_temp_dir("hopland_" + name + "_")) {}
+TempDir::TempDir(const std::string& name) : path_(fresh_temp_dir("hopland_" + name + "_")) {}
 
 TempDir::~TempDir() {
   std::error_code ec;

@@ -139,7 +139,8 @@ TEST(PreparedCopies, BackgroundIsLeftOutOnlyUnderOpaqueCopiesCoveringThePort) {
     f.background = background;
     Canvas room(f.room);
     room.shader(true);
-    for (double x : {-60.0, 0.0, second_x}) room.sprite(wall, 0, x, 0, 3.5, 3.5);  // 56 units a side
+    for (double x : {-60.0, 0.0, second_x})
+      room.sprite(wall, 0, x, 0, 3.5, 3.5);  // 56 units a side
     room.shader(false);
     if (mark) room.rect(Box{56, 10, 60, 20}, marker);
     return f;
@@ -147,7 +148,8 @@ TEST(PreparedCopies, BackgroundIsLeftOutOnlyUnderOpaqueCopiesCoveringThePort) {
   for (double second_x : {56.0, 60.0}) {
     OffscreenRenderer renderer(bank, dir.path());
     std::string error;
-    for (int n = 1; n <= 3; ++n) ASSERT_TRUE(renderer.render(frame(second_x, n < 3), &error)) << error;
+    for (int n = 1; n <= 3; ++n)
+      ASSERT_TRUE(renderer.render(frame(second_x, n < 3), &error)) << error;
     ASSERT_TRUE(renderer.save_png(dir / "shot.png", &error)) << error;
     const test::Image shot = test::read_png(dir / "shot.png");
     const Color in_gap = shot.at(116, 30), elsewhere = shot.at(20, 30);

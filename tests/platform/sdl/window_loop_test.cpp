@@ -1,10 +1,10 @@
-#include "platform/window_app.hpp"
-
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <functional>
+
+#include "platform/window_app.hpp"
 
 namespace hopland {
 namespace {
@@ -43,7 +43,8 @@ TEST(WindowLoop, PassEndsOnQuitAndOnTheWindowClosing) {
     std::function<void(CountingGame&)> end;
   };
   const Case cases[] = {
-      {"quit event", [](CountingGame&) {
+      {"quit event",
+       [](CountingGame&) {
          SDL_Event e{};
          e.type = SDL_QUIT;
          SDL_PushEvent(&e);
