@@ -64,11 +64,13 @@ void draw_plain_button(Canvas& canvas, const Instance& b, const std::string& lab
 }
 
 void draw_focus_ring(Canvas& canvas, const Box& box, double alpha) {
-  // three outlines make a ring thick enough to see on any backdrop
-  for (int i = 0; i < 3; ++i) {
-    const double g = 6 + i;
+  // a gold band four units wide between two dark lines: as plain as a press
+  // on any backdrop, and clear of the button's own outline
+  for (int i = 0; i < 6; ++i) {
+    const double g = 5 + i;
+    const bool edge = i == 0 || i == 5;
     canvas.rect({box.left - g, box.top - g, box.right + g, box.bottom + g},
-                i == 1 ? kFocusRing : Color{43, 29, 46}, alpha, /*outline*/ true);
+                edge ? Color{43, 29, 46} : kFocusRing, alpha, /*outline*/ true);
   }
 }
 

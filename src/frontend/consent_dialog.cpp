@@ -165,9 +165,10 @@ void ConsentDialog::draw_screen(Canvas& canvas) {
   }
   if (focus != 0 && chosen == 0) {
     const Box a = answer_box(focus == kFocusGive ? Choice::Give : Choice::Refuse).moved(-v.x, -v.y);
-    for (double grow : {0.0, 1.0, 2.0})
-      canvas.rect(Box{a.left - grow, a.top - grow, a.right + grow, a.bottom + grow}, kFocusColour,
-                  1, /*outline*/ true);
+    // a gold band with a dark rim, as plain as a press, inside the gap between the answers
+    for (int grow = 0; grow < 5; ++grow)
+      canvas.rect(Box{a.left - grow, a.top - grow, a.right + grow, a.bottom + grow},
+                  grow == 4 ? Color{43, 29, 46} : kFocusColour, 1, /*outline*/ true);
   }
 }
 
