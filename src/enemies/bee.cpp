@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/created_types.hpp"
 #include "platform/optional_types.hpp"
 #include "platform/room.hpp"
 
@@ -28,7 +29,7 @@ void Bee::countdown(int index) {
 
 void BeeAttack::create() {
   AttackForm::create();
-  create_if_registered(room(), "Spike", x + kSpikeAhead, y + kSpikeAbove);
+  create_if_registered(room(), created_type::kSpike, x + kSpikeAhead, y + kSpikeAbove);
 }
 
 }  // namespace hopland

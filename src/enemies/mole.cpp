@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/created_types.hpp"
 #include "enemies/projectile.hpp"
 #include "enemies/thrower.hpp"
 #include "platform/game.hpp"
@@ -63,7 +64,7 @@ void MoleAttack::create() {
 void MoleAttack::step() {
   // The facing left by the previous frame picks the throwing hand.
   if (shows_frame(kThrowFrame)) {
-    Instance& rock = room().create("Rock", x + kThrowDx * dir, y + kThrowDy);
+    Instance& rock = room().create(created_type::kRock, x + kThrowDx * dir, y + kThrowDy);
     if (auto* p = dynamic_cast<Projectile*>(&rock)) p->face(dir);
   }
   face_the_player(*this, dir, kScale);

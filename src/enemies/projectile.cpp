@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/created_types.hpp"
 #include "platform/audio.hpp"
 #include "platform/game.hpp"
 #include "platform/optional_types.hpp"
@@ -100,7 +101,7 @@ void AlienFireball::hit_terrain(Instance& terrain) {
   set_countdown(kBounceCountdown, kBounceRest);
 }
 
-void AlienFireball::destroyed() { create_if_registered(room(), "HitSpark", x, y); }
+void AlienFireball::destroyed() { create_if_registered(room(), created_type::kHitSpark, x, y); }
 
 void AlienFireball::fields(FieldVisitor& v) {
   Enemy::fields(v);

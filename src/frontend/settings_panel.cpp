@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/created_types.hpp"
 #include "core/save_access.hpp"
 #include "frontend/credits.hpp"
 #include "frontend/key_capture.hpp"
@@ -140,7 +141,7 @@ void SettingsPanel::start_capture(PlayAction action, bool pad) {
   if (capture_action_ >= 0) return;
   capture_action_ = static_cast<int>(action);
   capture_pad_ = pad;
-  auto& c = static_cast<KeyCapture&>(room().create("KeyCapture", x, y));
+  auto& c = static_cast<KeyCapture&>(room().create(created_type::kKeyCapture, x, y));
   c.action = capture_action_;
   c.pad = pad ? 1 : 0;
 }

@@ -1,5 +1,6 @@
 #include "level/bricks.hpp"
 
+#include "core/created_types.hpp"
 #include "level/debris.hpp"
 #include "platform/audio.hpp"
 #include "platform/room.hpp"
@@ -33,12 +34,12 @@ void CoinBlock::create() {
 
 void CoinBlock::react() {
   audio().play("sfx_coin", false);
-  Instance& left = room().create("EmptyBlock", x, y);
+  Instance& left = room().create(created_type::kEmptyBlock, x, y);
   left.depth = depth;
   auto& empty = static_cast<Block&>(left);
   empty.breakbrick = 1;
   empty.mute = 1;
-  room().create("CoinPop", x, y);
+  room().create(created_type::kCoinPop, x, y);
   remove();
 }
 

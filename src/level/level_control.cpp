@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/created_types.hpp"
 #include "core/game_state.hpp"
 #include "core/level_numbers.hpp"
 #include "core/room_catalogue.hpp"
@@ -76,7 +77,7 @@ void LevelControl::step() {
   }
   if (game_state().pausa == 0 && dissapear == 0) play_frames_ += 1;
   if (fadein == 1) {
-    create_if_registered(room(), "FadeIn", x, y);
+    create_if_registered(room(), created_type::kFadeIn, x, y);
     fadein = 0;
   }
   if (dissapear == 1) {
@@ -100,7 +101,7 @@ LevelFigures LevelControl::figures() const {
 
 void LevelControl::countdown(int index) {
   // The dialog removes itself at once when the question was answered before.
-  if (index == kConsentCountdown) create_if_registered(room(), "ConsentDialog", x, y);
+  if (index == kConsentCountdown) create_if_registered(room(), created_type::kConsentDialog, x, y);
 }
 
 void LevelControl::async_event(const AsyncEvent& event) { apply_ad_event(event, game_state()); }

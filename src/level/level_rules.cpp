@@ -3,6 +3,7 @@
 #include <map>
 #include <sstream>
 
+#include "core/created_types.hpp"
 #include "platform/kind.hpp"
 #include "platform/room.hpp"
 #include "roles/enemy.hpp"
@@ -120,7 +121,7 @@ std::vector<LevelFault> start_faults(Room& room, const RoomLayout& layout) {
         !slides_within_room(room, *p, kPlacedSlideReach))
       faults.push_back(fault_at(layout, *p, "slides into a pit before the player can catch it"));
     if (type == "PowerUpBrick") {
-      Instance& candy = room.create("PowerUp", p->x, p->y - 64);
+      Instance& candy = room.create(created_type::kPowerUp, p->x, p->y - 64);
       if (!slides_within_room(room, candy, kReleasedSlideReach))
         faults.push_back(fault_at(layout, *p, "releases a power-up that slides into a pit"));
       room.remove(candy);

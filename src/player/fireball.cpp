@@ -1,5 +1,6 @@
 #include "player/fireball.hpp"
 
+#include "core/created_types.hpp"
 #include "core/game_state.hpp"
 #include "core/save_access.hpp"
 #include "core/save_indices.hpp"
@@ -54,7 +55,7 @@ void Fireball::contact(Instance& other) {
   remove();
 }
 
-void Fireball::destroyed() { create_if_registered(room(), "HitSpark", x, y); }
+void Fireball::destroyed() { create_if_registered(room(), created_type::kHitSpark, x, y); }
 
 void Fireball::fields(FieldVisitor& v) {
   v.field("bullet", bullet);

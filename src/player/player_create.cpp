@@ -1,5 +1,6 @@
 // The player's creation: where it starts, what it carries from the save and
 // what it is made of.
+#include "core/created_types.hpp"
 #include "core/save_access.hpp"
 #include "core/save_indices.hpp"
 #include "core/save_keys.hpp"
@@ -21,7 +22,7 @@ constexpr double kFirstShoot = 0;
 void Player::create() {
   local_box = kPlayerArtBox;
   load_from_save();
-  create_if_registered(room(), "TouchControlsSpawner", x, y);
+  create_if_registered(room(), created_type::kTouchControlsSpawner, x, y);
   set_countdown(kActivityCountdown, 1);
   set_movement_fields();
   choose_art();

@@ -1,5 +1,6 @@
 #include "player/player_death.hpp"
 
+#include "core/created_types.hpp"
 #include "core/game_state.hpp"
 #include "core/level_numbers.hpp"
 #include "core/save_access.hpp"
@@ -107,7 +108,7 @@ void PlayerDeath::record_death_position() {
 }
 
 void PlayerDeath::open_failure_panel() {
-  create_if_registered(room(), "LevelFailed", x, y);
+  create_if_registered(room(), created_type::kLevelFailed, x, y);
   for (Kind k : {Kind::Controls, Kind::Pause, Kind::LevelControl})
     for (Instance* inst : room().all(k)) inst->notify(kDisappear);
 }

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <vector>
 
+#include "core/created_types.hpp"
 #include "core/game_state.hpp"
 #include "platform/optional_types.hpp"
 #include "platform/room.hpp"
@@ -170,7 +171,7 @@ void Player::throw_shot(const PlayerControls& c) {
   shoot_alarm = kThrowBlockFrames;
   set_countdown(kThrowCountdown, 1);
   const double d = dir == 1 ? 1 : -1;
-  if (Instance* shot = create_if_registered(room(), "Fireball", x + 8 * d, y - 40))
+  if (Instance* shot = create_if_registered(room(), created_type::kFireball, x + 8 * d, y - 40))
     shot->speed_x = 12 * d;
 }
 
@@ -207,7 +208,7 @@ bool Player::die_if_due() {
   if (y > room().height || hp < 0) death = 1;
   if (death != 1) return false;
   // Without a PlayerDeath in the game the player simply leaves the room.
-  if (Instance* body = create_if_registered(room(), "PlayerDeath", x, y)) {
+  if (Instance* body = create_if_registered(room(), created_type::kPlayerDeath, x, y)) {
     body->xscale = xscale;
     body->yscale = yscale;
   }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/created_types.hpp"
 #include "core/game_state.hpp"
 #include "core/save_access.hpp"
 #include "core/save_keys.hpp"
@@ -154,7 +155,7 @@ void Goal::countdown(int index) {
     end_classic_level(level);
     return;
   }
-  if (game().types().find("LevelComplete")) room().create("LevelComplete", x, y);
+  if (game().types().find("LevelComplete")) room().create(created_type::kLevelComplete, x, y);
 }
 
 void Goal::end_classic_level(const PlayedLevel& level) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/created_types.hpp"
 #include "core/easing.hpp"
 #include "platform/optional_types.hpp"
 #include "platform/room.hpp"
@@ -96,7 +97,7 @@ void HintPanel::step() {
   if (activate == 0) {
     remove_still_copies(room());
     room().activate_all();
-    create_if_registered(room(), "FrameSkipGovernor", x, y);
+    create_if_registered(room(), created_type::kFrameSkipGovernor, x, y);
     activate = 1;
   }
   if (y < kGoneAbove * xscale) remove();
@@ -131,7 +132,7 @@ void HintPanel::fields(FieldVisitor& v) {
 void HintSpot::step() {
   const Instance* player = room().first(Kind::Player);
   if (!player || player->x < x) return;
-  Instance& panel = room().create("HintPanel", x, y);
+  Instance& panel = room().create(created_type::kHintPanel, x, y);
   if (auto* hint = dynamic_cast<HintPanel*>(&panel)) hint->text = text;
   remove();
 }

@@ -1,5 +1,6 @@
 #include "results/pause_icon.hpp"
 
+#include "core/created_types.hpp"
 #include "core/game_state.hpp"
 #include "platform/optional_types.hpp"
 #include "platform/room.hpp"
@@ -69,11 +70,11 @@ void Pause::open_menu() {
   set_countdown(kOpenMenuCountdown, -1);
   // The level ended in the frame between the key and the menu.
   if (level_over(room())) {
-    create_if_registered(room(), "FrameSkipGovernor", 0, 0);
+    create_if_registered(room(), created_type::kFrameSkipGovernor, 0, 0);
     return;
   }
   game_state().pausa = 1;
-  create_if_registered(room(), "PauseMenu", x, y);
+  create_if_registered(room(), created_type::kPauseMenu, x, y);
 }
 
 // Sent to the background, a level pauses at once, not a frame later: the

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/created_types.hpp"
 #include "core/easing.hpp"
 #include "core/game_state.hpp"
 #include "core/level_numbers.hpp"
@@ -87,7 +88,7 @@ void PauseMenu::freeze() {
   for (InstanceId id : buttons_)
     if (Instance* b = r.find(id)) r.set_active(*b, true);
   for (Kind k : {Kind::Player, Kind::LevelControl, Kind::Controls}) r.activate_kind(k);
-  create_if_registered(r, "Mute", x, y);
+  create_if_registered(r, created_type::kMute, x, y);
   place_mute();
 }
 
@@ -117,7 +118,7 @@ void PauseMenu::resume_step() {
   Room& r = room();
   remove_still_copies(r);
   r.activate_all();
-  create_if_registered(r, "FrameSkipGovernor", x, y);
+  create_if_registered(r, created_type::kFrameSkipGovernor, x, y);
   activate = 1;
 }
 

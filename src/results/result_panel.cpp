@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/created_types.hpp"
 #include "core/easing.hpp"
 #include "core/game_state.hpp"
 #include "core/save_access.hpp"
@@ -146,14 +147,15 @@ void LevelComplete::fields(FieldVisitor& v) {
 void LevelComplete::create_buttons() {
   for (const char* type : {"MenuButton", "RestartButton", "ContinueButton"})
     room().create(type, x, y);
-  if (game().platform().has_rewarded_videos()) room().create("DoubleCoinsButton", x, y);
+  if (game().platform().has_rewarded_videos())
+    room().create(created_type::kDoubleCoinsButton, x, y);
 }
 
 // --- LevelFailed ---
 
 void LevelFailed::create_buttons() {
   for (const char* type : {"MenuButton", "RestartButton"}) room().create(type, x, y);
-  if (game().platform().has_rewarded_videos()) room().create("ReviveButton", x, y);
+  if (game().platform().has_rewarded_videos()) room().create(created_type::kReviveButton, x, y);
 }
 
 void LevelFailed::create() {

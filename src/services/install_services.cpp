@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/created_types.hpp"
 #include "platform/room.hpp"
 #include "services/ad_service.hpp"
 #include "services/in_game_dialogs.hpp"
@@ -45,7 +46,7 @@ void install_services(Game& game, ServicesConfig config, AdBackend backend) {
   auto before = std::move(game.on_room_built);
   game.on_room_built = [before = std::move(before)](Room& room) {
     if (before) before(room);
-    room.create("ServicesHost", 0, 0);
+    room.create(created_type::kServicesHost, 0, 0);
   };
 
   // the game signs in as it starts

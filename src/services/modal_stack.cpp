@@ -1,5 +1,6 @@
 #include "services/modal_stack.hpp"
 
+#include "core/created_types.hpp"
 #include "platform/room.hpp"
 
 namespace hopland {
@@ -43,7 +44,7 @@ void ModalStack::ensure_screen() {
     game_.report_error("a modal panel opened, but the ModalScreen type is not registered");
     return;
   }
-  game_.room().create("ModalScreen", 0, 0);
+  game_.room().create(created_type::kModalScreen, 0, 0);
 }
 
 void ModalStack::detach_screen(const Instance* screen) {

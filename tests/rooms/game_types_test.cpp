@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/register_types.hpp"
+#include "core/created_types.hpp"
 #include "core/level_numbers.hpp"
 #include "core/room_catalogue.hpp"
 #include "platform/type_registry.hpp"
@@ -86,6 +87,14 @@ TEST(GameRooms, EveryRoomCodeGoesToIsInTheCatalogue) {
   const auto& rooms = room_catalogue();
   for (const std::string& name : named)
     EXPECT_NE(std::find(rooms.begin(), rooms.end(), name), rooms.end()) << name;
+}
+
+// Every type that code creates by name at play time is registered, so a
+// misspelt name fails here rather than leaving a fade or a spark out of play.
+TEST(GameTypes, EveryTypeCodeCreatesByNameIsRegistered) {
+  TypeRegistry types;
+  register_all_types(types);
+  for (const char* name : created_type::kAll) EXPECT_TRUE(types.find(name).has_value()) << name;
 }
 
 }  // namespace
