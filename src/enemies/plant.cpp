@@ -59,28 +59,9 @@ void PlantIdle::create() {
   changed_ = false;
 }
 
-void PlantIdle::step() {
-  // The walker step with nothing to walk with: it falls, lands and turns to
-  // face the player before its death steps.
-  walksp = truesp;
-  ledge_rule();
-  wall_rule();
-  falling_wall_rule();
-  bumped_block();
-  const Intent want = intent(kFreezeDistance);
-  accelerate(want);
-  speed_and_facing(want);
-  collide_horizontally();
-  grounded = 0;
-  vsp += grav;
-  if (bumps_ceiling()) ceiling();
-  land();
-  move_vertically();
-  animate();
-  face_the_player(*this, dir, row().scale);
-  death_triggers();
-  die_if_due();
-}
+// The walker step with nothing to walk with: it falls, lands and turns to
+// face the player before its death steps.
+void PlantIdle::after_animating() { face_the_player(*this, dir, row().scale); }
 
 void PlantIdle::countdown(int index) {
   if (index != kHideCountdown || changed_) return;

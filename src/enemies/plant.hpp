@@ -15,11 +15,11 @@ class PlantIdle final : public Walker {
 
   PlantIdle();
   void create() override;
-  void step() override;
   void countdown(int index) override;
   void contact(Instance& other) override;
 
  private:
+  void after_animating() override;
   bool changed_ = false;  // one change of form per frame
 };
 

@@ -70,6 +70,8 @@ class Walker : public Enemy {
   [[nodiscard]] virtual bool bumps_ceiling() const { return true; }
   [[nodiscard]] virtual Kind lands_on() const { return Kind::Solid; }
   [[nodiscard]] virtual bool dies_below_room() const { return true; }
+  // Runs once the picture has followed the move, before the death steps.
+  virtual void after_animating() {}
 
  private:
   void set_body();

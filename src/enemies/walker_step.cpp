@@ -38,6 +38,7 @@ void Walker::walk() {
   // The picture follows the move; dying comes last, so a walker killed this
   // frame has moved and shows where it died.
   animate();
+  after_animating();
   death_triggers();
   die_if_due();
 }
