@@ -1,10 +1,13 @@
-// Every star of a world can be had. Each level has a second recorded
-// session, tests/levels/stars/<Room>.txt, found by tools/rooms/collect_replay.py:
-// it strikes every star brick of the level and catches every star they let
-// out, and still reaches the goal alive, on the desktop's view and on a
-// phone's.
+// Every star and every secret of a world can be had. Each level has a second
+// recorded session, tests/levels/stars/<Room>.txt, found by
+// tools/rooms/collect_replay.py: it strikes every star brick of the level,
+// catches every star they let out and takes what its secrets hold (written
+// down in tests/levels/secrets/<Room>.json), and still reaches the goal
+// alive, on the desktop's view and on a phone's.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <regex>
@@ -98,6 +101,133 @@ std::vector<WorldRow> worlds() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Worlds, WorldStars, ::testing::ValuesIn(worlds()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// What a secret can hold: the things a player takes or strikes. A struck
+// block changes its type, so it leaves this list too.
+const char* const kTakeable =
+    "Coin,CoinBlock,PowerUpBrick,PowerUpCoinBlock,StarBrick,Star,ExtraLife";
+
+// A place off the goal's route, in room units, and what the player finds there.
+struct Secret {
+  std::string what;
+  double x0, y0, x1, y1;
+};
+
+// The level's secrets file: {"secrets": [{"what": "...", "area": [x0, y0, x1, y1]}]}.
+std::vector<Secret> secrets_in(const std::filesystem::path& file) {
+  std::vector<Secret> out;
+  std::ifstream in(file);
+  const auto doc = nlohmann::json::parse(in, nullptr, false);
+  if (!doc.is_object() || !doc.contains("secrets") || !doc["secrets"].is_array() ||
+      doc["secrets"].empty()) {
+    ADD_FAILURE() << file << ": expected {\"secrets\": [...]} with at least one secret";
+    return out;
+  }
+  for (const auto& s : doc["secrets"]) {
+    const auto& area = s.value("area", nlohmann::json());
+    const bool numbers =
+        area.is_array() && area.size() == 4 &&
+        std::all_of(area.begin(), area.end(), [](const auto& v) { return v.is_number(); });
+    if (!s.value("what", nlohmann::json()).is_string() || !numbers ||
+        area[0].get<double>() >= area[2].get<double>() ||
+        area[1].get<double>() >= area[3].get<double>()) {
+      ADD_FAILURE()
+          << file << ": " << s.dump()
+          << ": a secret is a \"what\" and an \"area\" [x0, y0, x1, y1] with x0 < x1, y0 < y1";
+      continue;
+    }
+    out.push_back({s["what"], area[0], area[1], area[2], area[3]});
+  }
+  return out;
+}
+
+// The takeable things whose place lies in the secret's area: id to type.
+std::map<long, std::string> held_by(const Secret& s, const nlohmann::json& frame) {
+  std::map<long, std::string> out;
+  for (const auto& i : frame["instances"]) {
+    const double x = i["x"], y = i["y"];
+    if (x >= s.x0 && x <= s.x1 && y >= s.y0 && y <= s.y1) out[i["id"].get<long>()] = i["type"];
+  }
+  return out;
+}
+
+// Of what the area held, the things still there (not taken, not struck).
+std::map<long, std::string> left_of(const std::map<long, std::string>& held,
+                                    const nlohmann::json& frame) {
+  std::map<long, std::string> out;
+  for (const auto& i : frame["instances"]) {
+    const auto it = held.find(i["id"].get<long>());
+    if (it != held.end() && it->second == i["type"]) out.insert(*it);
+  }
+  return out;
+}
+
+std::string listed(const std::map<long, std::string>& things) {
+  std::string out;
+  for (const auto& [id, type] : things) out += " " + type + "#" + std::to_string(id);
+  return out;
+}
+
+// Levels whose secret is not written down yet (so not proven either).
+const std::set<std::string> kSecretsNotFoundYet{
+    "Level1",  "Level2",  "Level3",  "Level4",  "Level5",   // grassland
+    "Level6",  "Level7",  "Level8",  "Level9",  "Level10",  // desert
+    "Level11", "Level12", "Level13", "Level14", "Level15",  // snow
+    "Level16", "Level17", "Level18", "Level19", "Level20",  // valley
+    "Level21", "Level22", "Level23", "Level24", "Level25",  // mine
+    "Level26", "Level27", "Level28", "Level29", "Level30",  // base
+};
+
+class WorldSecrets : public ::testing::TestWithParam<WorldRow> {};
+
+// Each secret holds something at the start that the level's own session
+// passes by, and its stars session has taken all of it by the goal's touch.
+TEST_P(WorldSecrets, EverySecretIsOffTheGoalsRouteAndTakenByTheStarsSession) {
+  int levels = 0;
+  for (const LevelRow& level : level_rows()) {
+    if (level.world != GetParam().number) continue;
+    ++levels;
+    SCOPED_TRACE(level.room);
+    const auto file = fixture(std::string("levels/secrets/") + level.room + ".json");
+    if (kSecretsNotFoundYet.count(level.room)) {
+      EXPECT_FALSE(std::filesystem::exists(file)) << "written down now: off the not-found list";
+      continue;
+    }
+    ASSERT_TRUE(std::filesystem::exists(file)) << file;
+    const auto stars = fixture(std::string("levels/stars/") + level.room + ".txt");
+    ASSERT_TRUE(std::filesystem::exists(stars)) << "a secret needs the stars session that takes it";
+    const auto own = fixture(std::string("levels/replays/") + level.room + ".txt");
+    const auto secrets = secrets_in(file);
+    const auto start = play_session_frames(level.room, stars, 1, kDesktop, false, kTakeable).back();
+    const auto own_end =
+        play_session_frames(level.room, own, goal_frame(own) + 1, kDesktop, false, kTakeable)
+            .back();
+    for (const Secret& s : secrets) {
+      SCOPED_TRACE(s.what);
+      const auto held = held_by(s, start);
+      EXPECT_FALSE(held.empty()) << "the area holds something to take";
+      EXPECT_FALSE(left_of(held, own_end).empty()) << "the level's own session takes it all";
+    }
+    for (const SessionDisplay& display : {kDesktop, kPhone}) {
+      SCOPED_TRACE(display.name);
+      const auto end =
+          play_session_frames(level.room, stars, goal_frame(stars) + 1, display, false, kTakeable)
+              .back();
+      for (const Secret& s : secrets)
+        EXPECT_EQ(listed(left_of(held_by(s, start), end)), "") << s.what << ": left untaken";
+    }
+  }
+  EXPECT_EQ(levels, 5);
+}
+
+std::vector<WorldRow> all_worlds() {
+  std::vector<WorldRow> out;
+  for (int number = 1; number <= 6; ++number) out.push_back(world_row(number));
+  return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Worlds, WorldSecrets, ::testing::ValuesIn(all_worlds()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,17 +1,21 @@
 #!/usr/bin/env python3
-"""Finds a session that takes a level's stars, and still reaches the goal.
+"""Finds a session that takes a level's stars and secrets, and still reaches the goal.
 
     tools/rooms/collect_replay.py --game build/hopland ROOM OUT.txt
                                   [--start SESSION.txt] [--jobs N]
+                                  [--secrets FILE.json | --no-secrets]
 
 It goes as tools/rooms/steer_replay.py goes (it holds right, and at every
 trouble tries jumps, double jumps and waits in the frames before and keeps
 the try that gets furthest), starting from the level's own session, with
 more kinds of trouble: walking past a star brick that was never struck,
-and a star that leaves the room untaken. It also tries stepping back a
-little, for a brick that is struck from below its far side. A brick it
-cannot get at is given up and named, so that the level can be changed
-where it asks too much; the session it writes takes everything else.
+a star that leaves the room untaken, and walking past a secret's thing
+(a coin, a block, an extra life in one of the areas of the level's secrets
+file, tests/levels/secrets/<Room>.json) still untaken. It also tries
+stepping back a little, for a brick that is struck from below its far
+side. A thing it cannot get at is given up and named, so that the level
+can be changed where it asks too much; the session it writes takes
+everything else.
 """
 import argparse
 import json
@@ -25,14 +29,22 @@ import tempfile
 
 import steer_replay as steer
 
-PASSED_BY = 96
-THING = re.compile(r'"id":(\d+),"sprite":"[^"]*","type":"(StarBrick|Star)","visible":[a-z]+,'
-                   r'"x":([-0-9.e+]+),"xscale":[-0-9.e+]+,"y":([-0-9.e+]+)')  # how far past a brick the player may be before it counts as missed
+PASSED_BY = 96  # how far past a brick the player may be before it counts as missed
+THING = re.compile(r'"id":(\d+),"sprite":"[^"]*","type":"([A-Za-z]+)","visible":[a-z]+,'
+                   r'"x":([-0-9.e+]+),"xscale":[-0-9.e+]+,"y":([-0-9.e+]+)')
+# What a secret can hold: the things a player takes or strikes (a struck
+# block changes its type, so it is gone then too).
+TAKEABLE = ("Coin", "CoinBlock", "PowerUpBrick", "PowerUpCoinBlock", "StarBrick", "Star", "ExtraLife")
+# The secrets' things at the start: id to (type, x, y).
+SECRETS = {}
 
 
 def simulate(args):
-    """Per frame: (player or None, star brick ids left, {star id: (x, y)}, room height)."""
+    """Per frame: (player or None, {star brick id: x}, {star id: (x, y)},
+    the ids of the secrets' things still there)."""
     events, frames = args
+    only = ",".join(["Player", "StarBrick", "Star"] +
+                    sorted({t for t, _, _ in SECRETS.values()} - {"StarBrick", "Star"}))
     fd, script = tempfile.mkstemp(dir=steer.WORK, suffix=".txt")
     os.close(fd)
     dump = script[:-4] + ".jsonl"
@@ -41,7 +53,7 @@ def simulate(args):
     save = tempfile.mkdtemp(dir=steer.WORK)
     subprocess.run([steer.GAME, "--headless", "--data-dir", steer.DATA, "--room", steer.ROOM,
                     "--frames", str(frames), "--input", script, "--dump", dump, "--dump-every", "1",
-                    "--dump-only", "Player,StarBrick,Star", "--save-dir", save],
+                    "--dump-only", only, "--save-dir", save],
                    check=True, stdout=subprocess.DEVNULL)
     shutil.rmtree(save, ignore_errors=True)
     trace = []
@@ -52,16 +64,48 @@ def simulate(args):
             if m:
                 hp, stop, x, y = (float(v) for v in m.groups())
                 player = (x, y, hp, stop == 1)
-            bricks, stars = {}, {}
+            bricks, stars, secrets = {}, {}, set()
             for i, t, x, y in THING.findall(line):
+                i = int(i)
+                if i in SECRETS and SECRETS[i][0] == t:
+                    secrets.add(i)
                 if t == "StarBrick":
-                    bricks[int(i)] = float(x)
-                else:
-                    stars[int(i)] = (float(x), float(y))
-            trace.append((player, bricks, stars))
+                    bricks[i] = float(x)
+                elif t == "Star":
+                    stars[i] = (float(x), float(y))
+            trace.append((player, bricks, stars, secrets))
     os.remove(script)
     os.remove(dump)
     return trace
+
+
+def secret_things(path):
+    """The takeable things in the secrets file's areas at the start."""
+    try:
+        with open(path) as f:
+            areas = [s["area"] for s in json.load(f)["secrets"]]
+    except (OSError, ValueError, KeyError, TypeError) as e:
+        sys.exit("%s: %s" % (path, e))
+    fd, dump = tempfile.mkstemp(dir=steer.WORK, suffix=".jsonl")
+    os.close(fd)
+    save = tempfile.mkdtemp(dir=steer.WORK)
+    subprocess.run([steer.GAME, "--headless", "--data-dir", steer.DATA, "--room", steer.ROOM,
+                    "--frames", "1", "--dump", dump, "--dump-only", ",".join(TAKEABLE),
+                    "--save-dir", save], check=True, stdout=subprocess.DEVNULL)
+    shutil.rmtree(save, ignore_errors=True)
+    with open(dump) as f:
+        frame = json.loads(f.readline())
+    os.remove(dump)
+    out = {}
+    for i in frame["instances"]:
+        for x0, y0, x1, y1 in areas:
+            if x0 <= i["x"] <= x1 and y0 <= i["y"] <= y1:
+                out[i["id"]] = (i["type"], i["x"], i["y"])
+    empty = [a for a in areas if not any(x0 <= t[1] <= x1 and y0 <= t[2] <= y1
+                                         for t in out.values() for x0, y0, x1, y1 in [a])]
+    if empty:
+        sys.exit("%s: nothing to take in %s" % (path, empty))
+    return out
 
 
 def first_trouble(trace, since, events, given_up):
@@ -69,13 +113,16 @@ def first_trouble(trace, since, events, given_up):
     players = [t[0] for t in trace]
     f, kind = steer.first_trouble(players, since, events)
     for g in range(max(since, 1), min(f + 1, len(trace))):
-        player, bricks, stars = trace[g]
-        _, _, before = trace[g - 1]
+        player, bricks, stars, secrets = trace[g]
+        before = trace[g - 1][2]
         if player is None:
             break
         for bid, bx in bricks.items():
             if bid not in given_up and player[0] > bx + 64 + PASSED_BY:
                 return g, "brick", bid
+        for sid in secrets:
+            if sid not in given_up and player[0] > SECRETS[sid][1] + 64 + PASSED_BY:
+                return g, "secret", sid
         for sid, (sx, sy) in before.items():
             if sid in stars or sid in given_up:
                 continue
@@ -90,7 +137,7 @@ def first_trouble(trace, since, events, given_up):
 def candidates(lo, hi, kind):
     """The tries before a trouble: for a brick or a star, jumps and small
     steps back (a wait does not reach a brick); else the steering's own."""
-    if kind not in ("brick", "star"):
+    if kind not in ("brick", "star", "secret"):
         return steer.candidates(lo, hi)
     out = []
     for t in range(lo, hi, 3):
@@ -114,6 +161,9 @@ def main():
     ap.add_argument("--jobs", type=int, default=3)
     ap.add_argument("--max-frames", type=int, default=6000)
     ap.add_argument("--start", help="the session to start from (default: the level's own)")
+    ap.add_argument("--secrets", help="the level's secrets file (default: "
+                    "tests/levels/secrets/ROOM.json, when there is one)")
+    ap.add_argument("--no-secrets", action="store_true", help="look for the stars only")
     ap.add_argument("room")
     ap.add_argument("out")
     a = ap.parse_args()
@@ -123,8 +173,12 @@ def main():
     shutil.copy2(a.game, steer.GAME)
     steer.DATA = os.path.join(steer.WORK, "data")
     shutil.copytree(os.path.join(os.path.dirname(os.path.abspath(a.game)), "data"), steer.DATA)
-    start = a.start or os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests",
-                                    "levels", "replays", a.room + ".txt")
+    tests = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests", "levels")
+    start = a.start or os.path.join(tests, "replays", a.room + ".txt")
+    secrets = a.secrets or os.path.join(tests, "secrets", a.room + ".json")
+    if not a.no_secrets and (a.secrets or os.path.exists(secrets)):
+        SECRETS.update(secret_things(secrets))
+        print("%s: %d things in its secrets" % (a.room, len(SECRETS)), flush=True)
     events = []
     for line in open(start):
         line = line.split("#")[0].split()
@@ -142,7 +196,7 @@ def main():
             f, kind, what = first_trouble(trace, commit, events, given_up)
             if kind == "goal":
                 with open(a.out, "w") as out:
-                    out.write("# %s: its stars taken on the way to the goal (found by "
+                    out.write("# %s: its stars and secrets taken on the way to the goal (found by "
                               "tools/rooms/collect_replay.py);\n# the goal is touched in frame %d.\n"
                               % (a.room, f))
                     if given_up:
@@ -174,7 +228,7 @@ def main():
                     break
             if ranked:
                 decisions.append({"events": events, "ranked": ranked, "i": 0})
-            elif kind in ("brick", "star"):
+            elif kind in ("brick", "star", "secret"):
                 # Out of reach for the search: the level is to be looked at there.
                 print("  giving up %s %s" % (kind, what), flush=True)
                 given_up.add(what)
