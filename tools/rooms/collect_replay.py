@@ -23,6 +23,7 @@ import multiprocessing
 import os
 import re
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -155,6 +156,67 @@ def candidates(lo, hi, kind):
     return out
 
 
+def search(a, events, pool):
+    """Steers from `events` until the goal, and writes the session."""
+    given_up = set()
+    commit = 2
+    decisions = []
+    while True:
+        trace = simulate((events, a.max_frames))
+        f, kind, what = first_trouble(trace, commit, events, given_up)
+        if kind == "goal":
+            with open(a.out, "w") as out:
+                out.write("# %s: its stars and secrets taken on the way to the goal (found by "
+                          "tools/rooms/collect_replay.py);\n# the goal is touched in frame %d.\n"
+                          % (a.room, f))
+                if given_up:
+                    out.write("# given up: %s\n" % " ".join(str(g) for g in sorted(given_up)))
+                out.write(steer.script_text(events))
+            print("%s: goal in frame %d, given up %s" % (a.room, f, sorted(given_up)))
+            return
+        if kind == "none":
+            sys.exit("%s: no goal by frame %d" % (a.room, a.max_frames))
+        print("frame %d: %s %s" % (f, kind, what or ""), flush=True)
+        with open(a.out + ".partial", "w") as out:  # to go on from by --start
+            out.write(steer.script_text(events))
+        ranked = []
+        for window in (60, 140):
+            lo = max(2, commit - 20, f - window)
+            tries = candidates(lo, f, kind)
+            results = pool.map(simulate, [(events + c, min(a.max_frames, f + steer.waited(c) + 300))
+                                          for c in tries])
+            stuck_x = trace[f - 1][0][0] if trace[f - 1][0] else 0
+            for c, tr in zip(tries, results):
+                g, k, _ = first_trouble(tr, lo, events + c, given_up)
+                # Out of a stall only by getting somewhere: a wait puts
+                # the next stall off without leaving the place.
+                there = tr[g - 1][0] if 0 < g <= len(tr) else None
+                if kind == "stuck" and k != "goal" and (there is None or there[0] < stuck_x + 64):
+                    continue
+                ranked.append(((k == "goal", g - steer.waited(c)), c))
+            ranked.sort(key=lambda r: r[0], reverse=True)
+            ranked = [r for r in ranked if r[0][0] or r[0][1] > f]
+            if ranked:
+                break
+        if ranked:
+            decisions.append({"events": events, "ranked": ranked, "i": 0})
+        elif kind in ("brick", "star", "secret"):
+            # Out of reach for the search: the level is to be looked at there.
+            print("  giving up %s %s" % (kind, what), flush=True)
+            given_up.add(what)
+            continue
+        else:
+            while decisions and decisions[-1]["i"] + 1 >= min(len(decisions[-1]["ranked"]), 6):
+                decisions.pop()
+            if not decisions:
+                sys.exit("%s: stuck at frame %d (%s)" % (a.room, f, kind))
+            decisions[-1]["i"] += 1
+        d = decisions[-1]
+        choice = d["ranked"][d["i"]][1]
+        events = d["events"] + choice
+        commit = min(e[0] for e in choice) + 1
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__.split("\n")[1])
     ap.add_argument("--game", required=True)
@@ -168,17 +230,8 @@ def main():
     ap.add_argument("out")
     a = ap.parse_args()
     steer.ROOM = a.room
-    steer.WORK = tempfile.mkdtemp(prefix="collect-", dir="/dev/shm" if os.path.isdir("/dev/shm") else None)
-    steer.GAME = os.path.join(steer.WORK, "hopland")
-    shutil.copy2(a.game, steer.GAME)
-    steer.DATA = os.path.join(steer.WORK, "data")
-    shutil.copytree(os.path.join(os.path.dirname(os.path.abspath(a.game)), "data"), steer.DATA)
     tests = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests", "levels")
     start = a.start or os.path.join(tests, "replays", a.room + ".txt")
-    secrets = a.secrets or os.path.join(tests, "secrets", a.room + ".json")
-    if not a.no_secrets and (a.secrets or os.path.exists(secrets)):
-        SECRETS.update(secret_things(secrets))
-        print("%s: %d things in its secrets" % (a.room, len(SECRETS)), flush=True)
     events = []
     for line in open(start):
         line = line.split("#")[0].split()
@@ -186,65 +239,27 @@ def main():
             events.append((int(line[0]), line[2], line[3] == "down"))
         elif line:
             sys.exit("%s: only key lines can be searched on (%s)" % (start, " ".join(line)))
-    pool = multiprocessing.Pool(a.jobs)
-    given_up = set()
-    commit = 2
-    decisions = []
+    # Stopped from outside, it still clears its copies away.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit("%s: stopped" % a.room))
+    steer.WORK = tempfile.mkdtemp(prefix="collect-", dir="/dev/shm" if os.path.isdir("/dev/shm") else None)
+    pool = None
     try:
-        while True:
-            trace = simulate((events, a.max_frames))
-            f, kind, what = first_trouble(trace, commit, events, given_up)
-            if kind == "goal":
-                with open(a.out, "w") as out:
-                    out.write("# %s: its stars and secrets taken on the way to the goal (found by "
-                              "tools/rooms/collect_replay.py);\n# the goal is touched in frame %d.\n"
-                              % (a.room, f))
-                    if given_up:
-                        out.write("# given up: %s\n" % " ".join(str(g) for g in sorted(given_up)))
-                    out.write(steer.script_text(events))
-                print("%s: goal in frame %d, given up %s" % (a.room, f, sorted(given_up)))
-                return
-            if kind == "none":
-                sys.exit("%s: no goal by frame %d" % (a.room, a.max_frames))
-            print("frame %d: %s %s" % (f, kind, what or ""), flush=True)
-            ranked = []
-            for window in (60, 140):
-                lo = max(2, commit - 20, f - window)
-                tries = candidates(lo, f, kind)
-                results = pool.map(simulate, [(events + c, min(a.max_frames, f + steer.waited(c) + 300))
-                                              for c in tries])
-                stuck_x = trace[f - 1][0][0] if trace[f - 1][0] else 0
-                for c, tr in zip(tries, results):
-                    g, k, _ = first_trouble(tr, lo, events + c, given_up)
-                    # Out of a stall only by getting somewhere: a wait puts
-                    # the next stall off without leaving the place.
-                    there = tr[g - 1][0] if 0 < g <= len(tr) else None
-                    if kind == "stuck" and k != "goal" and (there is None or there[0] < stuck_x + 64):
-                        continue
-                    ranked.append(((k == "goal", g - steer.waited(c)), c))
-                ranked.sort(key=lambda r: r[0], reverse=True)
-                ranked = [r for r in ranked if r[0][0] or r[0][1] > f]
-                if ranked:
-                    break
-            if ranked:
-                decisions.append({"events": events, "ranked": ranked, "i": 0})
-            elif kind in ("brick", "star", "secret"):
-                # Out of reach for the search: the level is to be looked at there.
-                print("  giving up %s %s" % (kind, what), flush=True)
-                given_up.add(what)
-                continue
-            else:
-                while decisions and decisions[-1]["i"] + 1 >= min(len(decisions[-1]["ranked"]), 6):
-                    decisions.pop()
-                if not decisions:
-                    sys.exit("%s: stuck at frame %d (%s)" % (a.room, f, kind))
-                decisions[-1]["i"] += 1
-            d = decisions[-1]
-            choice = d["ranked"][d["i"]][1]
-            events = d["events"] + choice
-            commit = min(e[0] for e in choice) + 1
+        steer.GAME = os.path.join(steer.WORK, "hopland")
+        shutil.copy2(a.game, steer.GAME)
+        steer.DATA = os.path.join(steer.WORK, "data")
+        shutil.copytree(os.path.join(os.path.dirname(os.path.abspath(a.game)), "data"), steer.DATA)
+        secrets = a.secrets or os.path.join(tests, "secrets", a.room + ".json")
+        if not a.no_secrets and (a.secrets or os.path.exists(secrets)):
+            SECRETS.update(secret_things(secrets))
+            print("%s: %d things in its secrets" % (a.room, len(SECRETS)), flush=True)
+        # The workers keep the default end on a stop: the pool ends them.
+        signal.signal(signal.SIGTERM, signal.SIG_DFL)
+        pool = multiprocessing.Pool(a.jobs)
+        signal.signal(signal.SIGTERM, lambda *_: sys.exit("%s: stopped" % a.room))
+        search(a, events, pool)
     finally:
-        pool.terminate()
+        if pool:
+            pool.terminate()
         shutil.rmtree(steer.WORK, ignore_errors=True)
 
 
