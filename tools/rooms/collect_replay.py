@@ -4,6 +4,7 @@
     tools/rooms/collect_replay.py --game build/hopland ROOM OUT.txt
                                   [--start SESSION.txt] [--jobs N]
                                   [--secrets FILE.json | --no-secrets]
+                                  [--keep FRAME]
 
 It goes as tools/rooms/steer_replay.py goes (it holds right, and at every
 trouble tries jumps, double jumps and waits in the frames before and keeps
@@ -181,7 +182,7 @@ def search(a, events, pool):
             out.write(steer.script_text(events))
         ranked = []
         for window in (60, 140):
-            lo = max(2, commit - 20, f - window)
+            lo = max(2, a.keep, commit - 20, f - window)
             tries = candidates(lo, f, kind)
             results = pool.map(simulate, [(events + c, min(a.max_frames, f + steer.waited(c) + 300))
                                           for c in tries])
@@ -226,6 +227,9 @@ def main():
     ap.add_argument("--secrets", help="the level's secrets file (default: "
                     "tests/levels/secrets/ROOM.json, when there is one)")
     ap.add_argument("--no-secrets", action="store_true", help="look for the stars only")
+    ap.add_argument("--keep", type=int, default=0,
+                    help="tries only from this frame on: the start's frames before it (a detour "
+                         "written by hand) stay as they are")
     ap.add_argument("room")
     ap.add_argument("out")
     a = ap.parse_args()
