@@ -5,6 +5,7 @@
 
 #include "app/game_assembly.hpp"
 #include "app/tool_game.hpp"
+#include "core/created_types.hpp"
 #include "level/level_rules.hpp"
 #include "platform/json_reader.hpp"
 #include "platform/layout_properties.hpp"
@@ -23,7 +24,8 @@ std::string line_of(const std::filesystem::path& file, const LevelFault& f) {
 
 bool places_level_objects(const RoomLayout& layout) {
   return std::any_of(layout.objects.begin(), layout.objects.end(), [](const PlacedObject& o) {
-    return o.type == "Player" || o.type == "LevelMusic" || o.type == "Goal";
+    return o.type == created_type::kPlayer || o.type == created_type::kLevelMusic ||
+           o.type == created_type::kGoal;
   });
 }
 

@@ -1,5 +1,6 @@
 #include "core/level_music.hpp"
 
+#include "core/created_types.hpp"
 #include "core/fade_in.hpp"
 #include "core/frame_skip_governor.hpp"
 #include "core/music.hpp"
@@ -13,7 +14,8 @@ void LevelMusic::create() {
   room().create<FrameSkipGovernor>(x, y);
   // The level controller belongs to the level's own subsystem; a build
   // without it still plays the room.
-  if (auto level_control = game().types().find("LevelControl")) room().create(*level_control, x, y);
+  if (auto level_control = game().types().find(created_type::kLevelControl))
+    room().create(*level_control, x, y);
 
   const double mute = read_mute(save_store(*this));
   play_track(audio(), level_track(room().name()));

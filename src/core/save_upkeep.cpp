@@ -1,12 +1,13 @@
 #include "core/save_upkeep.hpp"
 
+#include "core/created_types.hpp"
 #include "core/player_settings.hpp"
 #include "platform/room.hpp"
 
 namespace hopland {
 
 namespace {
-constexpr const char* kNoticeType = "SaveNotice";
+constexpr const char* kNoticeType = created_type::kSaveNotice;
 
 void show_notice_if_failing(Game& game, const SaveStore& store) {
   if (!store.saving_fails() || !game.has_room()) return;

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/created_types.hpp"
 #include "platform/instance.hpp"
 
 namespace hopland {
@@ -36,13 +37,13 @@ class MoleAppear final : public MoleForm {
 
  protected:
   [[nodiscard]] const char* art() const override { return "mole_appear"; }
-  [[nodiscard]] const char* next_form() const override { return "MoleIdle"; }
+  [[nodiscard]] const char* next_form() const override { return created_type::kMoleIdle; }
 };
 
 class MoleIdle final : public MoleForm {
  protected:
   [[nodiscard]] const char* art() const override { return "mole_idle"; }
-  [[nodiscard]] const char* next_form() const override { return "MoleAttack"; }
+  [[nodiscard]] const char* next_form() const override { return created_type::kMoleAttack; }
 };
 
 class MoleAttack final : public MoleForm {
@@ -55,13 +56,13 @@ class MoleAttack final : public MoleForm {
 
  protected:
   [[nodiscard]] const char* art() const override { return "mole_attack"; }
-  [[nodiscard]] const char* next_form() const override { return "MoleDig"; }
+  [[nodiscard]] const char* next_form() const override { return created_type::kMoleDig; }
 };
 
 class MoleDig final : public MoleForm {
  protected:
   [[nodiscard]] const char* art() const override { return "mole_dig"; }
-  [[nodiscard]] const char* next_form() const override { return "MoleAppear"; }
+  [[nodiscard]] const char* next_form() const override { return created_type::kMoleAppear; }
 };
 
 }  // namespace hopland

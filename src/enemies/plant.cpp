@@ -1,5 +1,6 @@
 #include "enemies/plant.hpp"
 
+#include "core/created_types.hpp"
 #include "core/game_state.hpp"
 #include "enemies/thrower.hpp"
 #include "platform/room.hpp"
@@ -13,7 +14,7 @@ constexpr double kBiteBreakScore = 200;  // an invincible player breaks the bite
 
 // The idle plant is a walker that never walks: it falls and lands, and dies
 // on the walker's death triggers with its dead animation.
-const WalkerRow kPlantRow{"PlantIdle",
+const WalkerRow kPlantRow{created_type::kPlantIdle,
                           0,
                           0,
                           32,
@@ -66,7 +67,7 @@ void PlantIdle::after_animating() { face_the_player(*this, dir, row().scale); }
 void PlantIdle::countdown(int index) {
   if (index != kHideCountdown || changed_) return;
   changed_ = true;
-  room().change_type(*this, "PlantHide");
+  room().change_type(*this, created_type::kPlantHide);
 }
 
 void PlantIdle::contact(Instance& other) {
@@ -78,7 +79,7 @@ void PlantIdle::contact(Instance& other) {
     return;
   }
   changed_ = true;
-  room().change_type(*this, "PlantAttack");
+  room().change_type(*this, created_type::kPlantAttack);
 }
 
 void PlantAttack::create() {
@@ -115,7 +116,7 @@ void PlantAttack::contact(Instance& other) {
 void PlantAttack::animation_end() {
   if (gone_ || removed()) return;
   gone_ = true;
-  room().change_type(*this, "PlantIdle");
+  room().change_type(*this, created_type::kPlantIdle);
 }
 
 void PlantAttack::fields(FieldVisitor& v) {
@@ -141,7 +142,7 @@ void PlantHide::animation_end() {
 }
 
 void PlantHide::countdown(int index) {
-  if (index == kHiddenCountdown) room().change_type(*this, "PlantAppear");
+  if (index == kHiddenCountdown) room().change_type(*this, created_type::kPlantAppear);
 }
 
 void PlantHide::contact(Instance& other) { stop_shot(other); }
@@ -160,6 +161,6 @@ void PlantAppear::contact(Instance& other) {
   if (stop_shot(other)) game_state().score += kShotScore;
 }
 
-void PlantAppear::animation_end() { room().change_type(*this, "PlantIdle"); }
+void PlantAppear::animation_end() { room().change_type(*this, created_type::kPlantIdle); }
 
 }  // namespace hopland

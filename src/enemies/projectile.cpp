@@ -70,7 +70,7 @@ void Dynamite::explode() {
   // A stick can meet two pieces of terrain in one frame; it blows up once.
   if (exploded_) return;
   exploded_ = true;
-  room().change_type(*this, "Explosion");
+  room().change_type(*this, created_type::kExplosion);
 }
 
 void AlienFireball::create() {

@@ -2,14 +2,11 @@
 
 #include <algorithm>
 
+#include "core/created_types.hpp"
 #include "frontend/settings_panel.hpp"
 #include "platform/room.hpp"
 
 namespace hopland {
-
-namespace {
-constexpr const char* kTypeName = "KeyCapture";
-}  // namespace
 
 void KeyCapture::create() { frames_left_ = kGiveUpFrames; }
 
@@ -58,7 +55,7 @@ void KeyCapture::begin_step() {
 }
 
 bool key_capture_waiting(const Room& room) {
-  const auto type = room.game().types().find(kTypeName);
+  const auto type = room.game().types().find(created_type::kKeyCapture);
   return type && !room.all_of_type(*type).empty();
 }
 

@@ -30,8 +30,8 @@ std::string percent(double v) {
 }
 
 template <class T>
-T& make(Room& room, const char* type, double x, double y, double page) {
-  auto& b = static_cast<T&>(room.create(type, x, y));
+T& make(Room& room, double x, double y, double page) {
+  auto& b = room.create<T>(x, y);
   b.page = page;
   return b;
 }
@@ -47,25 +47,22 @@ void SettingsPanel::fields(FieldVisitor& v) { v.field("page", page); }
 
 void SettingsPanel::make_buttons() {
   Room& r = room();
-  for (int p = 0; p < kPages; ++p)
-    make<SettingsTab>(r, "SettingsTab", kTabX[p], kTabY, -1).shows = p;
+  for (int p = 0; p < kPages; ++p) make<SettingsTab>(r, kTabX[p], kTabY, -1).shows = p;
   for (int o = 0; o < kOptionCount; ++o)
     for (int dir : {-1, 1}) {
-      auto& step = make<SettingsStep>(r, "SettingsStep", dir < 0 ? kMinusX : kPlusX, kOptionRowY[o],
-                                      kOptions);
+      auto& step = make<SettingsStep>(r, dir < 0 ? kMinusX : kPlusX, kOptionRowY[o], kOptions);
       step.option = o;
       step.steps = dir;
     }
-  make<FlashingToggle>(r, "FlashingToggle", kValueX, kOptionRowY[kOptionCount], kOptions);
+  make<FlashingToggle>(r, kValueX, kOptionRowY[kOptionCount], kOptions);
   for (int a = 0; a < kPlayActionCount; ++a)
     for (int pad = 0; pad < 2; ++pad) {
-      auto& cell = make<BindingCell>(r, "BindingCell", pad ? kPadCellX : kKeyCellX, kBindingRowY[a],
-                                     kControls);
+      auto& cell = make<BindingCell>(r, pad ? kPadCellX : kKeyCellX, kBindingRowY[a], kControls);
       cell.action = a;
       cell.pad = pad;
     }
-  make<RestoreControls>(r, "RestoreControls", 480, kRestoreY, kControls);
-  make<CloseCredits>(r, "CloseCredits", kCloseX, kCloseY, kCredits);
+  make<RestoreControls>(r, 480, kRestoreY, kControls);
+  make<CloseCredits>(r, kCloseX, kCloseY, kCredits);
 }
 
 void SettingsPanel::room_start() { show_page(static_cast<int>(page)); }

@@ -1,5 +1,6 @@
 #include "level/block.hpp"
 
+#include "core/created_types.hpp"
 #include "platform/audio.hpp"
 #include "platform/room.hpp"
 
@@ -16,7 +17,7 @@ void Block::fields(FieldVisitor& v) {
   v.field("mute", mute);
 }
 
-void Block::become_empty() { room().change_type(*this, "EmptyBlock"); }
+void Block::become_empty() { room().change_type(*this, created_type::kEmptyBlock); }
 
 void EmptyBlock::create() {
   Block::create();

@@ -44,14 +44,14 @@ void CoinBlock::react() {
 }
 
 void Brick::react() {
-  shatter(*this, "BrokenBlock");
+  shatter(*this, created_type::kBrokenBlock);
   audio().play("sfx_break", false);
   remove();
 }
 
 void HardBrick::react() {
   if (!player_is_big(room())) return;
-  shatter(*this, "BrokenBlock2");
+  shatter(*this, created_type::kBrokenBlock2);
   audio().play("sfx_break", false);
   remove();
 }
@@ -59,9 +59,9 @@ void HardBrick::react() {
 void PowerUpBrick::react() {
   audio().play("sfx_break", false);
   if (player_is_big(room()))
-    release(*this, "PowerupShoot", kShootDx, kShootDy);
+    release(*this, created_type::kPowerupShoot, kShootDx, kShootDy);
   else
-    release(*this, "PowerUp", kItemDx, kItemDy);
+    release(*this, created_type::kPowerUp, kItemDx, kItemDy);
   become_empty();
 }
 
@@ -72,13 +72,13 @@ void PowerUpCoinBlock::create() {
 
 void ShootBrick::react() {
   audio().play("sfx_break", false);
-  release(*this, "PowerupShoot", kShootDx, kShootDy);
+  release(*this, created_type::kPowerupShoot, kShootDx, kShootDy);
   become_empty();
 }
 
 void StarBrick::react() {
   audio().play("sfx_break", false);
-  release(*this, "Star", kItemDx, kItemDy);
+  release(*this, created_type::kStar, kItemDx, kItemDy);
   become_empty();
 }
 

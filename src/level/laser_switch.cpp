@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/created_types.hpp"
 #include "platform/room.hpp"
 
 namespace hopland {
@@ -19,8 +20,8 @@ void DeactivateLaser::create() {
 
 void DeactivateLaser::contact(Instance&) {
   frame = kPressedFrame;
-  clear_one("Laser");
-  clear_one("LaserCrash");
+  clear_one(created_type::kLaser);
+  clear_one(created_type::kLaserCrash);
 }
 
 void DeactivateLaser::clear_one(const char* type) {

@@ -1,5 +1,6 @@
 #include "level/level_figures.hpp"
 
+#include "core/created_types.hpp"
 #include "platform/game.hpp"
 #include "platform/room.hpp"
 
@@ -7,8 +8,10 @@ namespace hopland {
 
 LevelHoldings count_holdings(const Room& room) {
   const TypeRegistry& types = room.game().types();
-  const auto coin = types.find("Coin"), coin_block = types.find("CoinBlock");
-  const auto star = types.find("Star"), star_brick = types.find("StarBrick");
+  const auto coin = types.find(created_type::kCoin),
+             coin_block = types.find(created_type::kCoinBlock);
+  const auto star = types.find(created_type::kStar),
+             star_brick = types.find(created_type::kStarBrick);
   LevelHoldings h;
   for (const Instance* inst : room.everything()) {
     if (inst->removed()) continue;

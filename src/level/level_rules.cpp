@@ -14,7 +14,9 @@ namespace {
 
 // A piranha waits in a pool below the room, on the block that hides it.
 constexpr double kPoolDepth = 256;
-bool lives_in_a_pool(const std::string& type) { return type == "Piranha" || type == "EmptyBlock"; }
+bool lives_in_a_pool(const std::string& type) {
+  return type == created_type::kPiranha || type == created_type::kEmptyBlock;
+}
 
 // A place or a size as a designer typed it: 1920, not 1920.000000.
 std::string units(double v) {
@@ -76,9 +78,9 @@ std::vector<LevelFault> layout_faults(const RoomLayout& layout) {
   std::vector<LevelFault> faults;
   std::map<std::string, std::vector<const PlacedObject*>> of;
   for (const PlacedObject& o : layout.objects) of[o.type].push_back(&o);
-  for (const char* t : {"Player", "LevelMusic", "Goal"})
+  for (const char* t : {created_type::kPlayer, created_type::kLevelMusic, created_type::kGoal})
     if (of[t].empty()) faults.push_back({0, "", t, std::string("the level has no ") + t});
-  for (const char* t : {"Player", "LevelMusic"})
+  for (const char* t : {created_type::kPlayer, created_type::kLevelMusic})
     for (std::size_t i = 1; i < of[t].size(); ++i)
       faults.push_back(fault_of(*of[t][i], std::string("a second ") + t));
   for (const PlacedObject& o : layout.objects) {
@@ -117,10 +119,10 @@ std::vector<LevelFault> start_faults(Room& room, const RoomLayout& layout) {
   room.activate_all();
   for (Instance* p : room.everything()) {
     const std::string type = p->type_name();
-    if ((type == "ExtraLife" || type == "PowerUp") &&
+    if ((type == created_type::kExtraLife || type == created_type::kPowerUp) &&
         !slides_within_room(room, *p, kPlacedSlideReach))
       faults.push_back(fault_at(layout, *p, "slides into a pit before the player can catch it"));
-    if (type == "PowerUpBrick") {
+    if (type == created_type::kPowerUpBrick) {
       Instance& candy = room.create(created_type::kPowerUp, p->x, p->y - 64);
       if (!slides_within_room(room, candy, kReleasedSlideReach))
         faults.push_back(fault_at(layout, *p, "releases a power-up that slides into a pit"));

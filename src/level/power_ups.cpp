@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "core/created_types.hpp"
 #include "core/game_state.hpp"
 #include "core/save_access.hpp"
 #include "core/save_indices.hpp"
@@ -67,7 +68,7 @@ void PowerUp::contact(Instance& other) {
   // Replaces a running star's countdown: the invincibility ends with it.
   player->set_countdown(Player::kDamageCountdown, kBlinkFrames);
   game_state().score += 1000;
-  room().change_type(*this, "CandyExplosion");
+  room().change_type(*this, created_type::kCandyExplosion);
 }
 
 void CandyExplosion::create() {

@@ -155,7 +155,8 @@ void Goal::countdown(int index) {
     end_classic_level(level);
     return;
   }
-  if (game().types().find("LevelComplete")) room().create(created_type::kLevelComplete, x, y);
+  if (game().types().find(created_type::kLevelComplete))
+    room().create(created_type::kLevelComplete, x, y);
 }
 
 void Goal::end_classic_level(const PlayedLevel& level) {

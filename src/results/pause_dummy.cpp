@@ -5,6 +5,7 @@
 #include <utility>
 #include <variant>
 
+#include "core/created_types.hpp"
 #include "platform/game.hpp"
 #include "platform/room.hpp"
 
@@ -25,12 +26,14 @@ constexpr const char* kStillTypes[] = {
 
 template <class F>
 void each_still_copy(Room& room, F&& fn) {
-  const auto dummy = room.game().types().find("Dummy");
+  const auto dummy = room.game().types().find(created_type::kDummy);
   if (!dummy) return;
   for (Instance* inst : room.everything())  // switched off ones too
     if (inst->type() == *dummy && !inst->removed()) fn(*inst);
 }
 }  // namespace
+
+std::span<const char* const> still_effect_types() { return kStillTypes; }
 
 void make_still_copies(Room& r, std::initializer_list<Kind> more) {
   std::vector<Instance*> originals;

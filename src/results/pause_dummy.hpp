@@ -1,5 +1,6 @@
 #pragma once
 #include <initializer_list>
+#include <span>
 #include <vector>
 
 #include "platform/instance.hpp"
@@ -32,6 +33,8 @@ class Dummy final : public Instance {
 // that stops the player too keeps the player's picture). Whatever draws
 // nothing (terrain boxes, markers) is left out.
 void make_still_copies(Room& room, std::initializer_list<Kind> more = {});
+// The types of no kind that keep their picture too, by name.
+[[nodiscard]] std::span<const char* const> still_effect_types();
 // Switched on again after everything else was switched off.
 void activate_still_copies(Room& room);
 // Removed when play goes on.

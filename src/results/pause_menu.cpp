@@ -137,7 +137,7 @@ void PauseMenu::end_step() {
 void PauseMenu::leave() {
   for (InstanceId id : buttons_)
     if (Instance* b = room().find(id); b && !b->removed()) b->remove();
-  if (const auto mute = game().types().find("Mute"))
+  if (const auto mute = game().types().find(created_type::kMute))
     for (Instance* inst : room().everything())
       if (inst->type() == *mute && !inst->removed()) inst->remove();
   remove();

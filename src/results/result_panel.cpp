@@ -145,7 +145,8 @@ void LevelComplete::fields(FieldVisitor& v) {
 
 // The rewarded offers stand only where a video can be shown.
 void LevelComplete::create_buttons() {
-  for (const char* type : {"MenuButton", "RestartButton", "ContinueButton"})
+  for (const char* type :
+       {created_type::kMenuButton, created_type::kRestartButton, created_type::kContinueButton})
     room().create(type, x, y);
   if (game().platform().has_rewarded_videos())
     room().create(created_type::kDoubleCoinsButton, x, y);
@@ -154,7 +155,8 @@ void LevelComplete::create_buttons() {
 // --- LevelFailed ---
 
 void LevelFailed::create_buttons() {
-  for (const char* type : {"MenuButton", "RestartButton"}) room().create(type, x, y);
+  for (const char* type : {created_type::kMenuButton, created_type::kRestartButton})
+    room().create(type, x, y);
   if (game().platform().has_rewarded_videos()) room().create(created_type::kReviveButton, x, y);
 }
 

@@ -40,7 +40,7 @@ void ModalStack::abandon_all() {
 
 void ModalStack::ensure_screen() {
   if (panels_.empty() || screen_ != nullptr || !game_.has_room()) return;
-  if (!game_.types().find("ModalScreen")) {
+  if (!game_.types().find(created_type::kModalScreen)) {
     game_.report_error("a modal panel opened, but the ModalScreen type is not registered");
     return;
   }

@@ -7,13 +7,20 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/register_types.hpp"
 #include "core/created_types.hpp"
 #include "core/level_numbers.hpp"
 #include "core/room_catalogue.hpp"
+#include "enemies/flyer_table.hpp"
+#include "enemies/thrower.hpp"
+#include "enemies/walker_table.hpp"
+#include "level/level_rules.hpp"
 #include "platform/type_registry.hpp"
+#include "results/pause_dummy.hpp"
 #include "roles/enemy.hpp"
 #include "roles/roles.hpp"
 
@@ -89,12 +96,37 @@ TEST(GameRooms, EveryRoomCodeGoesToIsInTheCatalogue) {
     EXPECT_NE(std::find(rooms.begin(), rooms.end(), name), rooms.end()) << name;
 }
 
-// Every type that code creates by name at play time is registered, so a
-// misspelt name fails here rather than leaving a fade or a spark out of play.
-TEST(GameTypes, EveryTypeCodeCreatesByNameIsRegistered) {
+// Every type that code creates, changes an object into or looks for by name
+// is registered, so a misspelt name fails here rather than leaving a fade, a
+// spark or an enemy's attack out of play. The enemy tables name their own
+// forms, projectiles and remains.
+TEST(GameTypes, EveryTypeCodeNamesIsRegistered) {
+  std::vector<std::pair<std::string_view, std::string>> named;  // where, which
+  auto add = [&](std::string_view where, std::string_view name) {
+    if (!name.empty()) named.emplace_back(where, std::string(name));
+  };
+  for (const char* name : created_type::kAll) add("created_type", name);
+  for (const WalkerRow& row : walker_table()) add("walker table", row.type);
+  for (const FlyerRow& row : flyer_table()) {
+    add("flyer table", row.walker.type);
+    add("flyer table", row.sting.type);
+  }
+  for (const AttackWalkerRow& row : attack_walker_table()) {
+    add("attack walker table", row.walker.type);
+    add("attack walker table", row.attack.type);
+  }
+  for (const ThrowerRow& row : thrower_table()) {
+    add("thrower table", row.type);
+    add("thrower table", row.projectile);
+    add("thrower table", row.death_form);
+  }
+  for (const char* name : still_effect_types()) add("still pictures", name);
+  for (const auto& [name, air] : flyer_air()) add("flyers' air", name);
+
   TypeRegistry types;
   register_all_types(types);
-  for (const char* name : created_type::kAll) EXPECT_TRUE(types.find(name).has_value()) << name;
+  for (const auto& [where, name] : named)
+    EXPECT_TRUE(types.find(name).has_value()) << where << ": " << name;
 }
 
 }  // namespace
