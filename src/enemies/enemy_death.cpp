@@ -34,6 +34,7 @@ EnemyDeath& spawn_enemy_death(Instance& enemy, const std::string& dead_sprite, D
   effect.xscale = facing == DeathFacing::Kept ? enemy.xscale : std::abs(enemy.xscale);
   effect.yscale = enemy.yscale;
   effect.depth = enemy.depth;
+  enemy.room().moved(effect);
   return effect;
 }
 

@@ -139,6 +139,7 @@ void Tweens::advance(Room& room, double ms) {
                            static_cast<std::uint8_t>(std::lround(lerp(t.from_c.b, t.to_c.b, k)))};
         break;
     }
+    room.moved(*inst);  // a scale changes the box queries find it by
   }
   std::erase_if(tweens_, [](const Tween& t) { return t.duration < 0 || t.elapsed >= t.duration; });
 }

@@ -211,6 +211,7 @@ bool Player::die_if_due() {
   if (Instance* body = create_if_registered(room(), created_type::kPlayerDeath, x, y)) {
     body->xscale = xscale;
     body->yscale = yscale;
+    room().moved(*body);
   }
   remove();
   return true;

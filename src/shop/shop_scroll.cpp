@@ -20,7 +20,9 @@ void ShopRow::place_row(Instance& self, double index, double extra) {
 }
 
 void ShopRow::go_home(Instance& self) const {
-  if (placed_) self.y = home_;
+  if (!placed_) return;
+  self.y = home_;
+  self.room().moved(self);
 }
 
 namespace {
@@ -69,7 +71,10 @@ void Scroll::move_to(double target) {
   const double change = target - offset;
   offset = target;
   if (change == 0) return;
-  for (const ShopRowRef& r : shop_rows(room())) r.inst->y += change;
+  for (const ShopRowRef& r : shop_rows(room())) {
+    r.inst->y += change;
+    room().moved(*r.inst);
+  }
 }
 
 void Scroll::step() {

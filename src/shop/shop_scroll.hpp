@@ -66,10 +66,11 @@ class Scroll final : public Instance {
   // True while the list is where it was at the last press.
   [[nodiscard]] bool still_since_press() const;
   [[nodiscard]] double upper_limit() const;
+  // Moves the list (every row with it) to stand `target` from its top.
+  void move_to(double target);
 
  private:
   void update_limit();
-  void move_to(double target);
   double pointer_x_ = -1;  // where the pointer was last seen, in room units
 };
 

@@ -215,6 +215,21 @@ TEST(LevelSelect, DragFollowsTheFingerAndStaysWithinBounds) {
   EXPECT_EQ(far.scroller().offset, -2800);
 }
 
+// The scroller moves every tile far in one go; a query made at once finds
+// each where it now stands.
+TEST(LevelSelect, TilesMovedFarAreFoundWhereTheyStand) {
+  SelectWorld w;
+  w.game().frames(2);
+  const LevelTile& tile = w.tile(11);
+  const double from = tile.x;
+  w.scroller().move_to(w.scroller().offset - 800);
+  ASSERT_EQ(tile.x, from - 800);
+  const Box b = tile.box();
+  EXPECT_EQ(
+      w.game().room().at_point(Kind::LevelTile, (b.left + b.right) / 2, (b.top + b.bottom) / 2),
+      &tile);
+}
+
 // On a phone, in the game's own runner: the tiles move exactly as far as
 // the finger.
 TEST(LevelSelect, OnAPhoneTheTilesFollowTheFingerUnitForUnit) {

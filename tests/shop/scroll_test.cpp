@@ -151,5 +151,24 @@ TEST(ShopList, IconsTakePressesOnlyOnTheirOwnPage) {
   EXPECT_EQ(w.preview().suit, 1);
 }
 
+// The scroller and the list's reset move every row far in one go; a query
+// made at once, before the rows' own next update, finds each where it now
+// stands.
+TEST(ShopList, RowsMovedFarAreFoundWhereTheyStand) {
+  ShopWorld w;
+  w.start();
+  Buy& row = w.buy(1);
+  const auto found_at_its_middle = [&] {
+    const Box b = row.box();
+    return w.room().at_point(Kind::Button, (b.left + b.right) / 2, (b.top + b.bottom) / 2);
+  };
+  w.scroll().move_to(-600);
+  ASSERT_EQ(row.y, test::kRowY + 200 - 600);
+  EXPECT_EQ(found_at_its_middle(), &row);
+  reset_shop_list(w.room());
+  ASSERT_EQ(row.y, test::kRowY + 200);
+  EXPECT_EQ(found_at_its_middle(), &row);
+}
+
 }  // namespace
 }  // namespace hopland
