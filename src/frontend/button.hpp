@@ -88,7 +88,6 @@ class AnimatedButton : public Instance {
   void draw_button(Canvas& canvas) const;
 
   [[nodiscard]] bool held_by_key() const { return key_down_; }
-  [[nodiscard]] bool held_by_pointer() const { return pointer_ >= 0; }
 
  protected:
   virtual void on_create() {}
@@ -98,7 +97,6 @@ class AnimatedButton : public Instance {
   virtual void on_release() {}
   // What a button without art shows as its face (the box is drawn plain).
   [[nodiscard]] virtual std::string fallback_label() const { return type_name(); }
-  void set_own_tint(Color c) { own_tint_ = c; }
 
  private:
   void show_pressed();

@@ -32,7 +32,6 @@ class ScriptedDialogs final : public Dialogs {
   // Answers the oldest open question; false when none is open.
   bool answer_oldest(bool yes, AsyncEvent& answer);
   [[nodiscard]] std::vector<std::string> take_calls();
-  [[nodiscard]] int open_questions() const { return static_cast<int>(open_.size()); }
 
  private:
   int next_id_ = 1;

@@ -191,8 +191,6 @@ void Input::remove_touch_area(int id) {
   std::erase_if(areas_, [id](const TouchArea& a) { return a.id == id; });
 }
 
-void Input::clear_touch_areas() { areas_.clear(); }
-
 // Of the areas under a finger, the one whose anchor is nearest; the first
 // added wins a tie.
 const TouchArea* Input::area_under(const Pointer& p) const {

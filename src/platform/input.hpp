@@ -147,7 +147,6 @@ class Input {
   void move_touch_area(int id, const Box& area, double anchor_x, double anchor_y);
   void remove_touch_area(int id);
   [[nodiscard]] const std::vector<TouchArea>& touch_areas() const { return areas_; }
-  void clear_touch_areas();
 
  private:
   static int idx(Key k) { return static_cast<int>(k); }

@@ -56,8 +56,6 @@ void Instance::set_sprite(const std::string& name) { sprite = sprites().id(name)
 
 void Instance::remove() { room_->remove(*this); }
 
-void Instance::notify_room(std::string_view what) { room_->notify(what); }
-
 void Instance::draw(Canvas& canvas) {
   canvas.sprite(sprite, frame, x, y, xscale, yscale, angle, tint, alpha);
 }

@@ -124,8 +124,7 @@ class Instance {
   [[nodiscard]] bool reached_frame(int n) const { return frame > n - kWholeFrame; }
   void set_sprite(const std::string& name);  // keeps the frame index
   void set_countdown(int index, int frames) { countdowns.at(index) = frames; }
-  void remove();                            // deferred: the instance is gone from the next query on
-  void notify_room(std::string_view what);  // sends to every instance
+  void remove();  // deferred: the instance is gone from the next query on
 
   // --- the world around ---
   [[nodiscard]] Room& room() const { return *room_; }

@@ -36,10 +36,4 @@ constexpr std::array<std::string_view, static_cast<int>(Kind::Count)> kNames = {
 
 std::string_view kind_name(Kind k) { return kNames[static_cast<int>(k)]; }
 
-std::optional<Kind> kind_from_name(std::string_view name) {
-  for (int i = 0; i < static_cast<int>(Kind::Count); ++i)
-    if (kNames[i] == name) return static_cast<Kind>(i);
-  return std::nullopt;
-}
-
 }  // namespace hopland

@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <optional>
 #include <string_view>
 
 namespace hopland {
@@ -85,6 +84,5 @@ constexpr KindMask with_parents(Kind k) {
 }
 
 std::string_view kind_name(Kind k);
-std::optional<Kind> kind_from_name(std::string_view name);
 
 }  // namespace hopland

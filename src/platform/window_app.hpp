@@ -55,9 +55,4 @@ std::unique_ptr<WindowLoop> open_window(FrameSource& game, const SpriteBank& ban
                                         const std::filesystem::path& data_dir,
                                         WindowOptions options);
 
-// Runs the game in a window at the room's frame rate until the window is
-// closed or the game quits (0), or the window cannot open (1).
-int run_window(FrameSource& game, const SpriteBank& bank, const std::filesystem::path& data_dir,
-               const WindowOptions& options);
-
 }  // namespace hopland

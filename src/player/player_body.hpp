@@ -13,8 +13,4 @@ namespace hopland {
 // slips past corners the way its silhouette suggests.
 inline constexpr Box kPlayerArtBox{-32, -200, 32, 0};
 
-// The art of one layer of a character in one pose: "char2_body_run".
-// Characters are 1 to 4; poses "idle", "run", "jump", "dead".
-std::string character_sprite(int character, const char* layer, const char* pose);
-
 }  // namespace hopland

@@ -23,10 +23,6 @@ FigurePose figure_pose(Player::Pose p) {
 }
 }  // namespace
 
-std::string character_sprite(int character, const char* layer, const char* pose) {
-  return "char" + std::to_string(character) + "_" + layer + "_" + pose;
-}
-
 void Player::choose_art() {
   const Outfit outfit{static_cast<int>(player), static_cast<int>(head_costume),
                       static_cast<int>(costume)};

@@ -31,7 +31,6 @@ class VideoOffer {
 
   // The open question's id as text, "" when none.
   [[nodiscard]] std::string question_text() const;
-  [[nodiscard]] bool video_running() const { return video_.waiting(); }
 
  private:
   QuestionTicket question_;

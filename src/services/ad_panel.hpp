@@ -36,7 +36,6 @@ class AdPanel final : public ModalPanel {
   void advance(double seconds) override;
   void abandon() override;
 
-  [[nodiscard]] double seconds_left() const { return left_; }
   [[nodiscard]] bool completed() const { return completed_; }
 
  private:

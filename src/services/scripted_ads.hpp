@@ -28,8 +28,6 @@ class ScriptedAds final : public AdService {
   // misbehaving one: a reward delivered twice is posted twice.
   void deliver(const std::string& event_name);
 
-  [[nodiscard]] int last_video() const { return last_video_; }
-
  private:
   Game& game_;
   int next_video_ = 1;

@@ -252,13 +252,4 @@ std::unique_ptr<WindowLoop> open_window(FrameSource& game, const SpriteBank& ban
   return loop;
 }
 
-int run_window(FrameSource& game, const SpriteBank& bank, const std::filesystem::path& data_dir,
-               const WindowOptions& options) {
-  auto loop = open_window(game, bank, data_dir, options);
-  if (!loop) return 1;
-  while (loop->pass()) {
-  }
-  return 0;
-}
-
 }  // namespace hopland
