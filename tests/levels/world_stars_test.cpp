@@ -64,7 +64,8 @@ StarsSeen stars_of(const std::vector<nlohmann::json>& frames) {
 
 // Levels of those worlds still without a stars session: the finder has not
 // got through them yet.
-const std::set<std::string> kNotFoundYet{"Level10", "Level12", "Level19", "Level20"};
+const std::set<std::string> kNotFoundYet{"Level10", "Level12", "Level19",
+                                         "Level20", "Level28", "Level30"};
 
 class WorldStars : public ::testing::TestWithParam<WorldRow> {};
 
@@ -95,7 +96,7 @@ TEST_P(WorldStars, EveryStarBrickIsStruckAndEveryStarTakenOnTheWayToTheGoal) {
 // The worlds with stars sessions so far.
 std::vector<WorldRow> worlds() {
   std::vector<WorldRow> out;
-  for (int number : {1, 2, 3, 4, 5}) out.push_back(world_row(number));
+  for (int number : {1, 2, 3, 4, 5, 6}) out.push_back(world_row(number));
   return out;
 }
 
@@ -174,7 +175,7 @@ const std::set<std::string> kSecretsNotFoundYet{
     "Level6",  "Level7",  "Level8",  "Level9",  "Level10",  // desert
     "Level11", "Level12", "Level13", "Level14", "Level15",  // snow
     "Level16", "Level17", "Level18", "Level19", "Level20",  // valley
-    "Level26", "Level27", "Level28", "Level29", "Level30",  // base
+    "Level28", "Level30",                                   // base
 };
 
 class WorldSecrets : public ::testing::TestWithParam<WorldRow> {};
