@@ -64,8 +64,7 @@ StarsSeen stars_of(const std::vector<nlohmann::json>& frames) {
 
 // Levels of those worlds still without a stars session: the finder has not
 // got through them yet.
-const std::set<std::string> kNotFoundYet{"Level10", "Level12", "Level19",
-                                         "Level20", "Level28", "Level30"};
+const std::set<std::string> kNotFoundYet{"Level10", "Level12", "Level19", "Level20"};
 
 class WorldStars : public ::testing::TestWithParam<WorldRow> {};
 
@@ -175,7 +174,6 @@ const std::set<std::string> kSecretsNotFoundYet{
     "Level6",  "Level7",  "Level8",  "Level9",  "Level10",  // desert
     "Level11", "Level12", "Level13", "Level14", "Level15",  // snow
     "Level16", "Level17", "Level18", "Level19", "Level20",  // valley
-    "Level28", "Level30",                                   // base
 };
 
 class WorldSecrets : public ::testing::TestWithParam<WorldRow> {};
