@@ -39,8 +39,10 @@ emcmake cmake -S "$root" -B "$out/game" -DCMAKE_BUILD_TYPE=Release -DHOPLAND_WEB
 cmake --build "$out/game" -j "$jobs"
 
 echo "web: the page and its data" >&2
-"$root/scripts/web/stage-data.sh" "$native/data" "$out/stage" "$out/page"
+"$root/scripts/web/stage-data.sh" "$native/data" "$native/hopland" "$out/stage" "$out/page"
 cp "$root/web/index.html" "$out/game/page/hopland.js" "$out/game/page/hopland.wasm" "$out/page/"
+# A gzipped copy of each, for the browsers that take one (all of them do).
+find "$out/page" -maxdepth 1 -type f ! -name '*.gz' -exec gzip -9 -n -k -f {} +
 
 case "$mode" in
   serve) exec node "$root/scripts/web/serve.mjs" "$out/page" "${WEB_PORT:-8080}" ;;

@@ -2,7 +2,8 @@
 //   node check.mjs PAGE_FOLDER SHOTS_FOLDER
 // A key press moves the player on the desktop, a finger on the phone's right
 // button moves it on a phone, a reload keeps the save, and the time to the
-// first frame and the frames per second are measured.
+// first frame and the frames per second are measured. A room whose package
+// has not landed is waited for on the loading screen, and entered once it has.
 import { spawn } from 'node:child_process';
 import fs from 'node:fs';
 import zlib from 'node:zlib';
@@ -42,8 +43,30 @@ function expect(ok, what) {
   if (!ok) failures.push(what);
 }
 
+// Every gap between two of the browser's animation frames, from the start.
+const frameGaps = () => {
+  window.hoplandGaps = [];
+  let last = 0;
+  const tick = (t) => {
+    if (last) window.hoplandGaps.push([t, t - last]);
+    last = t;
+    requestAnimationFrame(tick);
+  };
+  requestAnimationFrame(tick);
+};
+
+const waiting = (page) => page.evaluate(() => Module.ccall('hopland_page_waiting', 'string', [], []));
+
+// Until the game has entered its room (its package may come after the first frame).
+async function waitForRoom(page, timeout = 60000) {
+  await page.waitForFunction(() => Module.ccall('hopland_page_waiting', 'string', [], []) === '',
+                             null, { timeout, polling: 'raf' });
+  return page.evaluate(() => performance.now());
+}
+
 async function openGame(context, url) {
   const page = await context.newPage();
+  await page.addInitScript(frameGaps);
   page.on('pageerror', (e) => console.log(`web: page error: ${e.message}`));
   page.on('console', (m) => { if (m.type() === 'error') console.log(`web: console: ${m.text()}`); });
   await page.goto(url);
@@ -56,10 +79,25 @@ const dump = (page, type) =>
 const playerX = async (page) => (await dump(page, 'Player')).instances[0].x;
 const frames = (page) => page.evaluate(() => Module._hopland_page_frames());
 
+// The game's frames a second, and the pictures shown a second: the browser's
+// animation frames in which the game drew. A page that cannot keep up runs
+// several game frames in one animation frame, so the first stays at 60 and
+// only the second shows what the player sees.
 async function framesPerSecond(page, seconds) {
-  const start = await frames(page);
-  await page.waitForTimeout(seconds * 1000);
-  return ((await frames(page)) - start) / seconds;
+  return page.evaluate(async (ms) => {
+    const start = Module._hopland_page_frames();
+    let last = start, shown = 0, going = true;
+    const tick = () => {
+      const now = Module._hopland_page_frames();
+      if (now !== last) ++shown;
+      last = now;
+      if (going) requestAnimationFrame(tick);
+    };
+    requestAnimationFrame(tick);
+    await new Promise((done) => setTimeout(done, ms));
+    going = false;
+    return { game: (Module._hopland_page_frames() - start) * 1000 / ms, shown: shown * 1000 / ms };
+  }, seconds * 1000);
 }
 
 const savePath = '/libsdl/Hopland/Hopland/gamedata.ini';
@@ -79,15 +117,23 @@ try {
   // answered with the keyboard, which the save keeps.
   const desktop = await browser.newContext({ viewport: { width: 1280, height: 720 } });
   let page = await openGame(desktop, url);
+  await page.screenshot({ path: path.join(shotsDir, 'desktop_first_frame.png') });
   figures.firstFrame = await page.evaluate(() => Module.hoplandFirstFrameAt);
   await page.waitForFunction(() => Module.hoplandWorldsLoadedAt, null, { timeout: 60000 });
   figures.worldsLoaded = await page.evaluate(() => Module.hoplandWorldsLoadedAt);
-  const worldPages = await page.evaluate(() =>
-    FS.readdir('/data/art').filter((f) => /^enemies\d?_w\d_\d+\.png$/.test(f)).length);
-  const packed = fs.readdirSync(path.join(pageDir, '..', 'stage')).filter((d) => /^world\d$/.test(d))
-    .reduce((n, d) => n + fs.readdirSync(path.join(pageDir, '..', 'stage', d, 'art')).length, 0);
-  expect(worldPages === packed && packed > 0,
-         `every world's art arrives after the first frame (${worldPages} of ${packed} pages)`);
+  const packed = [];
+  const walk = (dir, at) => {
+    for (const e of fs.readdirSync(dir, { withFileTypes: true }))
+      if (e.isDirectory()) walk(path.join(dir, e.name), `${at}/${e.name}`);
+      else packed.push(`${at}/${e.name}`);
+  };
+  const packages = path.join(pageDir, '..', 'stage', 'packages');
+  for (const w of fs.readdirSync(packages)) walk(path.join(packages, w), '');
+  const landed = await page.evaluate((files) => files.filter((f) => {
+    try { return FS.stat(f) && true; } catch (e) { return false; }
+  }).length, packed);
+  expect(landed === packed.length && packed.length > 0,
+         `every world's package lands after the first frame (${landed} of ${packed.length} files)`);
   const types = async () => (await dump(page, '')).instances.map((i) => i.type);
   await page.waitForTimeout(1000);
   expect((await types()).includes('ConsentDialog'), 'a fresh start asks the consent question');
@@ -114,20 +160,52 @@ try {
 
   // The first frame over a 10 Mbit/s link (the page's cache is empty in a new context).
   const slow = await browser.newContext({ viewport: { width: 1280, height: 720 } });
-  const slowPage = await slow.newPage();
-  const network = await slow.newCDPSession(slowPage);
-  await network.send('Network.enable');
-  await network.send('Network.emulateNetworkConditions', {
-    offline: false, latency: 20, downloadThroughput: 10e6 / 8, uploadThroughput: 10e6 / 8 });
+  const slowLink = async () => {
+    const p = await slow.newPage();
+    const network = await slow.newCDPSession(p);
+    await network.send('Network.enable');
+    await network.send('Network.emulateNetworkConditions', {
+      offline: false, latency: 20, downloadThroughput: 10e6 / 8, uploadThroughput: 10e6 / 8 });
+    // each page from the server, as on a first visit
+    await network.send('Network.setCacheDisabled', { cacheDisabled: true });
+    return p;
+  };
+  const slowPage = await slowLink();
   await slowPage.goto(url);
   await slowPage.waitForFunction(() => window.Module && Module.hoplandFirstFrameAt, null,
                                  { timeout: 120000 });
   figures.slowFirstFrame = await slowPage.evaluate(() => Module.hoplandFirstFrameAt);
+  await slowPage.close();
+
+  // A level of the last world, asked for at once over the slow link: the game
+  // waits on the loading screen until that world's package has landed.
+  const lastWorld = 6;
+  const early = await slowLink();
+  await early.goto(`${url}?--room=Level28`);
+  await early.waitForFunction(() => window.Module && Module.hoplandFirstFrameAt, null,
+                              { timeout: 120000 });
+  await early.waitForTimeout(500);
+  const waited = await waiting(early);
+  const noRoomYet = (await dump(early, '')).instances === undefined;
+  await early.screenshot({ path: path.join(shotsDir, 'waiting_for_level28.png') });
+  await waitForRoom(early, 180000);
+  const arrivedThen = await early.evaluate((w) => Module.hoplandArrived.some((a) => a.world === w),
+                                           lastWorld);
+  const players = (await dump(early, 'Player')).instances.length;
+  expect(waited === 'Level28' && noRoomYet && arrivedThen && players === 1,
+         `a level asked for before its world's package lands waits on the loading screen ` +
+         `(waiting for '${waited}'), and starts once it has landed`);
+  figures.lastWorldAt = await early.evaluate(
+    (w) => Module.hoplandArrived.find((a) => a.world === w).at, lastWorld);
   await slow.close();
 
   // A key press in a level.
   page = await openGame(desktop, `${url}?--room=Tutorial2`);
-  await page.waitForTimeout(500);
+  const entered = await waitForRoom(page);
+  await page.waitForTimeout(1500);
+  figures.levelStartFrame = await page.evaluate((from) => Math.max(
+    ...window.hoplandGaps.filter(([t]) => t >= from - 50 && t <= from + 1500).map(([, d]) => d)),
+    entered);
   const before = await playerX(page);
   await page.keyboard.down('ArrowRight');
   await page.waitForTimeout(1000);
@@ -145,6 +223,7 @@ try {
                'Chrome/120.0 Mobile Safari/537.36',
   });
   page = await openGame(phone, `${url}?--room=Tutorial2`);
+  await waitForRoom(page);
   await page.waitForTimeout(500);
   const state = await dump(page, 'ButtonRight');
   const button = state.instances[0];
@@ -173,18 +252,27 @@ try {
 }
 
 const size = (f) => fs.statSync(path.join(pageDir, f)).size;
-const mb = (n) => (n / 1e6).toFixed(1) + ' MB';
-const gzipped = (f) => zlib.gzipSync(fs.readFileSync(path.join(pageDir, f))).length;
-const worlds = fs.readdirSync(pageDir).filter((f) => /^hopland-world\d+\.data$/.test(f));
-console.log(`web: figures: wasm ${mb(size('hopland.wasm'))} (${mb(gzipped('hopland.wasm'))} gzipped), ` +
-            `script ${mb(size('hopland.js'))}, data ${mb(size('hopland-data.data'))} before the first ` +
-            `frame and ${mb(worlds.reduce((n, f) => n + size(f), 0))} of worlds after it`);
+const sent = (f) => fs.existsSync(path.join(pageDir, f + '.gz')) ? size(f + '.gz') : size(f);
+const mb = (n) => (n / 1e6).toFixed(2) + ' MB';
+const firstFiles = ['index.html', 'hopland-data.js', 'hopland-data.data', 'hopland.js', 'hopland.wasm'];
+const worlds = fs.readdirSync(pageDir).filter((f) => /^hopland-world\d+\.(data|js)$/.test(f));
+const sum = (files, f) => files.reduce((n, x) => n + f(x), 0);
+console.log(`web: figures: wasm ${mb(size('hopland.wasm'))} (${mb(sent('hopland.wasm'))} gzipped), ` +
+            `script ${mb(size('hopland.js'))} (${mb(sent('hopland.js'))}), menus' data ` +
+            `${mb(size('hopland-data.data'))} (${mb(sent('hopland-data.data'))})`);
+console.log(`web: figures: sent before the first frame ${mb(sum(firstFiles, sent))} ` +
+            `(${mb(sum(firstFiles, size))} unpacked); worlds' packages after it ` +
+            `${mb(sum(worlds, sent))} (${mb(sum(worlds, size))})`);
 console.log(`web: figures: first frame ${(figures.firstFrame / 1000).toFixed(2)} s after navigation on ` +
-            `loopback, ${(figures.slowFirstFrame / 1000).toFixed(1)} s over 10 Mbit/s; every world's ` +
-            `art in ${(figures.worldsLoaded / 1000).toFixed(2)} s on loopback`);
-console.log(`web: figures: ${figures.menuFps.toFixed(1)} fps menu, ${figures.levelFps.toFixed(1)} fps level ` +
-            `at 1280 x 720; phone 844 x 390 at 3x: ${figures.phoneMenuFps.toFixed(1)} fps menu, ` +
-            `${figures.phoneLevelFps.toFixed(1)} fps level`);
+            `loopback, ${(figures.slowFirstFrame / 1000).toFixed(2)} s over 10 Mbit/s ` +
+            `(${figures.slowFirstFrame <= 3000 ? 'within' : 'NOT within'} 3 s); every world ` +
+            `landed ${(figures.worldsLoaded / 1000).toFixed(2)} s on loopback, the last world ` +
+            `${(figures.lastWorldAt / 1000).toFixed(1)} s over 10 Mbit/s`);
+const fps = (f) => `${f.shown.toFixed(1)} (game ${f.game.toFixed(1)})`;
+console.log(`web: figures: frames shown a second (and game frames run): at 1280 x 720 menu ` +
+            `${fps(figures.menuFps)}, level ${fps(figures.levelFps)}; phone 844 x 390 at 3x menu ` +
+            `${fps(figures.phoneMenuFps)}, level ${fps(figures.phoneLevelFps)}`);
+console.log(`web: figures: longest frame at a level's start ${figures.levelStartFrame.toFixed(0)} ms`);
 if (failures.length) {
   console.log(`web: ${failures.length} check(s) failed`);
   process.exit(1);

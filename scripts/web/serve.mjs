@@ -1,5 +1,7 @@
 // Serves the page's folder on loopback only:  node serve.mjs FOLDER [PORT]
 // (port 0 picks a free one; the address is printed once it listens).
+// A file's gzipped copy beside it (name.gz) is sent in its place to a
+// browser that takes gzip, as a web server with precompressed files does.
 import http from 'node:http';
 import fs from 'node:fs';
 import path from 'node:path';
@@ -16,14 +18,24 @@ const server = http.createServer((request, response) => {
   const file = path.join(folder, name === '/' ? 'index.html' : name);
   // Nothing outside the folder, and only plain files in it.
   if (!file.startsWith(folder + path.sep)) { response.writeHead(403).end(); return; }
-  fs.stat(file, (error, stat) => {
-    if (error || !stat.isFile()) { response.writeHead(404).end(); return; }
+  const gzip = /\bgzip\b/.test(request.headers['accept-encoding'] || '');
+  const send = (body, stat, encoding) => {
     response.writeHead(200, {
       'Content-Type': types[path.extname(file)] || 'application/octet-stream',
       'Content-Length': stat.size,
       'Cache-Control': 'no-cache',
+      'Vary': 'Accept-Encoding',
+      ...(encoding ? { 'Content-Encoding': encoding } : {}),
     });
-    fs.createReadStream(file).pipe(response);
+    fs.createReadStream(body).pipe(response);
+  };
+  fs.stat(file, (error, stat) => {
+    if (error || !stat.isFile()) { response.writeHead(404).end(); return; }
+    if (!gzip) { send(file, stat); return; }
+    fs.stat(file + '.gz', (gzError, gzStat) => {
+      if (gzError || !gzStat.isFile()) send(file, stat);
+      else send(file + '.gz', gzStat, 'gzip');
+    });
   });
 });
 server.listen(port, '127.0.0.1', () => {

@@ -16,6 +16,7 @@ struct Page {
   WindowLoop* loop = nullptr;
   const Game* game = nullptr;
   bool shown_first_frame = false;
+  std::function<void()> arrived;
   std::function<int()> finish;
 };
 
@@ -65,8 +66,9 @@ void page_canvas_size(int& width, int& height) {
   height = static_cast<int>(h);
 }
 
-void run_on_page(WindowLoop& loop, const Game& game, std::function<int()> finish) {
-  page() = Page{&loop, &game, false, std::move(finish)};
+void run_on_page(WindowLoop& loop, const Game& game, std::function<void()> arrived,
+                 std::function<int()> finish) {
+  page() = Page{&loop, &game, false, std::move(arrived), std::move(finish)};
   // 0: at the display's rate; false: main returns, and nothing on its stack is needed.
   emscripten_set_main_loop_arg(page_pass, nullptr, 0, false);
 }
@@ -81,6 +83,19 @@ extern "C" EMSCRIPTEN_KEEPALIVE void hopland_page_hidden() {
 
 extern "C" EMSCRIPTEN_KEEPALIVE void hopland_page_shown() {
   if (hopland::page().loop) hopland::page().loop->come_back();
+}
+
+// Called by the page's script when one of its data packages has landed.
+extern "C" EMSCRIPTEN_KEEPALIVE void hopland_page_arrived() {
+  if (hopland::page().arrived) hopland::page().arrived();
+}
+
+// The room the game waits for, or "" when it waits for none.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* hopland_page_waiting() {
+  static std::string room;
+  const hopland::Page& p = hopland::page();
+  room = p.game && p.game->waiting_for() ? *p.game->waiting_for() : "";
+  return room.c_str();
 }
 
 extern "C" EMSCRIPTEN_KEEPALIVE long hopland_page_frames() {

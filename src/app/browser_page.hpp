@@ -11,10 +11,12 @@ namespace hopland {
 // (a level pauses, the save is written) and copies the save folder to the
 // browser's lasting storage; `finish` runs when the loop is over and gives
 // the run's exit status. The page's script may read the game's state as
-// the headless runner dumps it. Returns at once.
+// the headless runner dumps it. `arrived` runs each time one of the page's
+// data packages has landed. Returns at once.
+void run_on_page(WindowLoop& loop, const Game& game, std::function<void()> arrived,
+                 std::function<int()> finish);
+
 // The size the page gives the game's canvas, in CSS pixels.
 void page_canvas_size(int& width, int& height);
-
-void run_on_page(WindowLoop& loop, const Game& game, std::function<int()> finish);
 
 }  // namespace hopland

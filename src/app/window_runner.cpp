@@ -1,6 +1,8 @@
 #include "app/window_runner.hpp"
 
+#include <filesystem>
 #include <iostream>
+#include <system_error>
 
 #include "app/game_assembly.hpp"
 #include "app/script_feed.hpp"
@@ -54,6 +56,16 @@ int run_windowed(const CommandLine& cl, const char* argv0) {
                             GameServicesBundle{&run->mixer, &run->clock, &run->dialogs});
   Game& game = *run->game;
   provide_services(game, cl);
+#if defined(__EMSCRIPTEN__)
+  // The page has the menus' data at the start and each world's package
+  // later: a room whose layout has not come yet is waited for. A package's
+  // files all land together, after those of the packages before it, so
+  // its layouts come with their art and music.
+  game.set_room_arrival([&game](const std::string& room) {
+    std::error_code ec;
+    return std::filesystem::exists(game.room_file(room), ec);
+  });
+#endif
   if (!game.start_room(first_room(cl))) return 2;
 
   WindowOptions options;
@@ -74,7 +86,12 @@ int run_windowed(const CommandLine& cl, const char* argv0) {
 #if defined(__EMSCRIPTEN__)
   // The page calls the pass from now on; the run lives as long as the page.
   std::shared_ptr<WindowedRun> page_run(std::move(run));
-  run_on_page(*page_run->loop, *page_run->game, [page_run]() mutable {
+  WindowedRun* r = page_run.get();
+  const auto arrived = [r, data_dir] {
+    for (const auto& fault : r->mixer.load_arrivals(data_dir))
+      std::cerr << "hopland: " << fault << '\n';
+  };
+  run_on_page(*page_run->loop, *page_run->game, arrived, [page_run]() mutable {
     const bool failed = page_run->game->stopped_on_error();
     page_run.reset();  // the game writes what its save still holds
     return failed ? 2 : 0;

@@ -42,8 +42,18 @@ AudioMixer::AudioMixer(MixerOptions options) : options_(options) {
 AudioMixer::~AudioMixer() = default;
 
 std::vector<std::string> AudioMixer::load_directory(const std::filesystem::path& data_dir) {
+  return load_files(data_dir, false);
+}
+
+std::vector<std::string> AudioMixer::load_arrivals(const std::filesystem::path& data_dir) {
+  return load_files(data_dir, true);
+}
+
+std::vector<std::string> AudioMixer::load_files(const std::filesystem::path& data_dir,
+                                                bool only_new) {
   std::vector<std::string> faults;
   for (const auto& file : sound_files(data_dir)) {
+    if (only_new && has_sound(file.stem().string())) continue;
     try {
       if (file.extension() == ".wav")
         load_wav(file.stem().string(), file);

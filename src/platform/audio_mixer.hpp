@@ -39,6 +39,10 @@ class AudioMixer final : public Audio {
   // cannot be read is that one sound missing: its fault,
   // naming the file, comes back with the others'.
   [[nodiscard]] std::vector<std::string> load_directory(const std::filesystem::path& data_dir);
+  // The same for the files that came since (a browser's page gets each
+  // world's music after the game has started): a name already known is
+  // left as it is, so nothing playing stops.
+  [[nodiscard]] std::vector<std::string> load_arrivals(const std::filesystem::path& data_dir);
   void load_wav(const std::string& name, const std::filesystem::path& file);
   void load_ogg(const std::string& name, const std::filesystem::path& file);
   // Music comes from the .ogg tracks; a sample given here is an effect
@@ -83,6 +87,7 @@ class AudioMixer final : public Audio {
     int fade_left = -1;        // frames left of a stop fade, -1 when not stopping
   };
 
+  std::vector<std::string> load_files(const std::filesystem::path& data_dir, bool only_new);
   std::size_t pick_voice(std::size_t sound) const;
   void begin_fade(Voice& v);
   template <typename Frames>

@@ -48,6 +48,10 @@ void Game::report_error(std::string message) {
 }
 
 bool Game::start_room(const std::string& name) {
+  if (!has_arrived(name)) {
+    waiting_room_ = name;
+    return true;
+  }
   return build([&] { return load_tiled_room(room_file(name), name); });
 }
 
@@ -120,9 +124,17 @@ std::vector<std::string> Game::take_calls() {
 
 int Game::room_speed() const { return room_ ? room_->speed : 60; }
 
+bool Game::has_arrived(const std::string& room) const {
+  return !room_arrived_ || room_arrived_(room);
+}
+
 void Game::change_room_now() {
   const std::string target = *pending_room_;
   pending_room_.reset();
+  if (!has_arrived(target)) {
+    waiting_room_ = target;
+    return;
+  }
   if (!start_room(target) && !room_) {
     stopped_on_error_ = true;
     quit_ = true;
@@ -134,6 +146,15 @@ void Game::change_room_now() {
 // the per-frame update; built-in motion; contacts; end-of-frame updates;
 // animation; then the room is drawn and the screen layer over it.
 void Game::advance_frame() {
+  if (waiting_room_ && has_arrived(*waiting_room_)) {
+    pending_room_ = std::move(waiting_room_);
+    waiting_room_.reset();
+    change_room_now();
+  }
+  if (waiting_room_) {
+    wait_a_frame();
+    return;
+  }
   if (!room_) {
     quit_ = true;
     return;
@@ -156,19 +177,51 @@ void Game::advance_frame() {
 
   const bool room_changed = pending_room_.has_value();
   if (room_changed) change_room_now();
-  draw();
+  if (waiting_room_)
+    draw_waiting();
+  else
+    draw();
   services_.audio->advance_frame();
   input_.end_frame();
   ++frame_number_;
   for (const auto& hook : frame_end_hooks_) hook(room_changed);
 }
 
-void Game::draw() {
+// Nothing of the game runs while it waits for a room's data: the frame
+// passes with its input and sound, and shows the loading state.
+void Game::wait_a_frame() {
+  input_.begin_frame();
+  draw_waiting();
+  services_.audio->advance_frame();
+  input_.end_frame();
+  ++frame_number_;
+}
+
+// A plain screen: the view's size kept from the last room (or the game's
+// usual one before any), black, with one line of text in its middle.
+void Game::draw_waiting() {
+  clear_frame(true, false);
+  frame_.background = kBlack;
+  if (frame_.port_w <= 0 || frame_.port_h <= 0) {
+    frame_.view = Box{0, 0, 1280, 720};
+    frame_.port_w = 1280;
+    frame_.port_h = 720;
+  }
+  Canvas(frame_.screen)
+      .text("font_main", "Loading…", frame_.view.width() / 2, frame_.view.height() / 2,
+            HAlign::Center, VAlign::Middle);
+}
+
+void Game::clear_frame(bool drawn, bool use_buffer) {
   frame_.number = frame_number_;
   frame_.room.clear();
   frame_.screen.clear();
-  frame_.drawn = drawing_enabled_;
-  frame_.use_buffer = use_buffer_;
+  frame_.drawn = drawn;
+  frame_.use_buffer = use_buffer;
+}
+
+void Game::draw() {
+  clear_frame(drawing_enabled_, use_buffer_);
   if (!room_) return;
   room_->update_view();
   if (drawing_enabled_)

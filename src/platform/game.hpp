@@ -58,6 +58,16 @@ class Game final : public FrameSource {
   // frame wins. The current room's name restarts it.
   void goto_room(const std::string& name);
   void restart_room();
+  // Where a room's data may arrive after the game has started (a browser's
+  // page loads each world in the background), `arrived` says whether a
+  // room's data is there. A change to a room that has not arrived waits:
+  // the current room stands still and the frame shows only a plain
+  // "Loading…" until it arrives. Without it, every room is there.
+  void set_room_arrival(std::function<bool(const std::string& room)> arrived) {
+    room_arrived_ = std::move(arrived);
+  }
+  // The room the game waits for, if any.
+  [[nodiscard]] const std::optional<std::string>& waiting_for() const { return waiting_room_; }
   [[nodiscard]] std::optional<std::string> next_room_name() const;
   [[nodiscard]] bool has_room() const { return room_ != nullptr; }
   [[nodiscard]] Room& room() const { return *room_; }
@@ -145,7 +155,11 @@ class Game final : public FrameSource {
  private:
   void change_room_now();
   bool build(const std::function<RoomLayout()>& layout);
+  [[nodiscard]] bool has_arrived(const std::string& room) const;
+  void wait_a_frame();
+  void clear_frame(bool drawn, bool use_buffer);
   void draw();
+  void draw_waiting();
 
   GameSetup setup_;
   TypeRegistry types_;
@@ -156,6 +170,8 @@ class Game final : public FrameSource {
   Tweens tweens_;
   std::unique_ptr<Room> room_;
   std::optional<std::string> pending_room_;
+  std::optional<std::string> waiting_room_;
+  std::function<bool(const std::string&)> room_arrived_;
   std::vector<AsyncEvent> events_;
   std::vector<std::string> calls_;
   std::vector<std::function<void()>> background_hooks_;

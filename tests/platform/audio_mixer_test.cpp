@@ -506,5 +506,22 @@ TEST_F(AudioFiles, DamagedTrackPlaysOnSilentlyAndAVanishedOneNotAtAll) {
   EXPECT_TRUE(mixer.is_playing("damaged"));
 }
 
+// Music that comes after start-up (a world's package in a browser) is taken
+// in, and what was there plays on: the playing sound is not reloaded.
+TEST_F(AudioFiles, FilesThatArriveLaterAreTakenInAndNothingPlayingStops) {
+  write("sound/pop.wav", wav_bytes(1, 1, 16, std::string(2 * 22050, '\x10')));
+  AudioMixer mixer(options(48000));
+  EXPECT_THAT(mixer.load_directory(dir_), ::testing::IsEmpty());
+  mixer.play("pop", true);
+  EXPECT_FALSE(mixer.has_sound("late"));
+  write("music/late.ogg", built_track());
+  write("sound/pop.wav", "not a sound any more");
+  EXPECT_THAT(mixer.load_arrivals(dir_), ::testing::IsEmpty());
+  EXPECT_TRUE(mixer.is_playing("pop"));
+  mixer.play("late", true);
+  EXPECT_TRUE(mixer.is_playing("late"));
+  EXPECT_GT(sounding_frames(mix_left(mixer, 4800)), 0u);
+}
+
 }  // namespace
 }  // namespace hopland

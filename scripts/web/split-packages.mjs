@@ -1,0 +1,73 @@
+// Shares the staged data out into the page's packages, in the order the page
+// loads them:
+//   node split-packages.mjs STAGE TRACES
+// STAGE/data holds all of the game's data; TRACES/<room>.txt lists the art
+// pages the native game opened in that room's first frames. What the
+// start-up and the main menu need stays in STAGE/data (the package loaded
+// before the first frame); each world's rooms, music and the pages they are
+// first seen in go to STAGE/packages/worldN, world 1's also taking the other
+// menus, the tutorials, the sounds the menus do not play and every page no
+// room opened at its start. A page goes to the first package whose rooms
+// open it, so a package never needs one that comes after it.
+import fs from 'node:fs';
+import path from 'node:path';
+
+const [stage, traces] = process.argv.slice(2);
+const data = path.join(stage, 'data');
+const worlds = 6, levelsPerWorld = 5;
+const firstRooms = new Set(['StartRoom', 'MenuRoom']);
+const menuSounds = new Set(['sfx_click', 'sfx_coin']);  // a button's press
+const firstSheets = new Set(['dialogs']);                // the menu's panels
+
+// 0: before the first frame; n: world n's package.
+function roomPackage(room) {
+  if (firstRooms.has(room)) return 0;
+  let m = /^World(\d+)MenuRoom$/.exec(room);
+  if (m) return Number(m[1]);
+  m = /^Level(\d+)$/.exec(room);
+  if (m) return Math.min(worlds, Math.ceil(Number(m[1]) / levelsPerWorld));
+  return 1;  // the other menus, the tutorials and the test level
+}
+
+const pageOf = new Map();  // art page -> package
+for (const file of fs.readdirSync(traces)) {
+  const room = path.basename(file, '.txt');
+  const where = roomPackage(room);
+  for (const page of fs.readFileSync(path.join(traces, file), 'utf8').split('\n').filter(Boolean))
+    pageOf.set(page, Math.min(where, pageOf.has(page) ? pageOf.get(page) : Infinity));
+}
+
+function artPackage(name) {
+  const sheet = name.replace(/_\d+\.png$/, '');
+  if (firstSheets.has(sheet)) return 0;
+  if (pageOf.has(name)) return pageOf.get(name);
+  const m = /_w(\d)$/.exec(sheet);  // a world's enemies, seen only later in a room
+  return m ? Number(m[1]) : 1;
+}
+
+function musicPackage(name) {
+  if (name === 'menu_loop.ogg') return 0;
+  const m = /^world(\d+)\.ogg$/.exec(name);
+  return m ? Number(m[1]) : 1;
+}
+
+const moves = [];
+const add = (dir, name, where) => { if (where > 0) moves.push([path.join(dir, name), where]); };
+for (const name of fs.readdirSync(path.join(data, 'art')))
+  if (name.endsWith('.png')) add('art', name, artPackage(name));
+for (const name of fs.readdirSync(path.join(data, 'music'))) add('music', name, musicPackage(name));
+for (const name of fs.readdirSync(path.join(data, 'sound')))
+  add('sound', name, menuSounds.has(path.parse(name).name) ? 0 : 1);
+for (const name of fs.readdirSync(path.join(data, 'rooms')))
+  if (name.endsWith('.tmj')) add('rooms', name, roomPackage(path.parse(name).name));
+
+const sizes = new Array(worlds + 1).fill(0);
+for (const [file, where] of moves) {
+  const to = path.join(stage, 'packages', `world${where}`, 'data', file);
+  fs.mkdirSync(path.dirname(to), { recursive: true });
+  sizes[where] += fs.statSync(path.join(data, file)).size;
+  fs.renameSync(path.join(data, file), to);
+}
+for (let w = 1; w <= worlds; ++w)
+  console.log(`web: world ${w}'s package: ${moves.filter(([, p]) => p === w).length} files, ` +
+              `${(sizes[w] / 1e6).toFixed(1)} MB`);
