@@ -40,6 +40,44 @@ var Module = typeof Module !== 'undefined' ? Module : {};
     Module.arguments = given.concat(deviceOptions(given));
   }
 
+  // The drawing's resolution: the display's own, lowered a step at a time
+  // while the device cannot keep up with it (a weak phone, a browser that
+  // draws in software, where a canvas of a phone's full size costs more to
+  // fill than a frame lasts). The layout and the controls keep the display's
+  // real size: only the canvas has fewer pixels, which the browser scales up.
+  // SDL reads the ratio again on a resize.
+  if (typeof window !== 'undefined') {
+    var drawRatio = window.devicePixelRatio || 1;
+    Object.defineProperty(window, 'devicePixelRatio',
+                          { configurable: true, get: function () { return drawRatio; } });
+    Module.hoplandDrawRatio = function () { return drawRatio; };
+    var slowest = 40;  // pictures a second
+    Module.hoplandWatchFrames = function () {
+      var shown = 0, last = -1, since = 0, landed = 0;
+      var tick = function (now) {
+        var frames = Module._hopland_page_frames();
+        if (frames !== last) ++shown;
+        last = frames;
+        var arrived = (Module.hoplandArrived || []).length;
+        if (!since || document.hidden || arrived !== landed) {
+          // a package landing or a hidden page is no measure of the drawing
+          since = now;
+          shown = 0;
+          landed = arrived;
+        } else if (now - since >= 2000) {
+          if (shown * 1000 / (now - since) < slowest && drawRatio > 1) {
+            drawRatio = Math.max(1, drawRatio / 1.5);
+            window.dispatchEvent(new Event('resize'));
+          }
+          since = now;
+          shown = 0;
+        }
+        requestAnimationFrame(tick);
+      };
+      requestAnimationFrame(tick);
+    };
+  }
+
   // SDL keeps its preference folder under /libsdl: that folder lives in
   // IndexedDB, read back before the game starts.
   var saveRoot = '/libsdl';

@@ -100,6 +100,18 @@ async function framesPerSecond(page, seconds) {
   }, seconds * 1000);
 }
 
+// The page lowers its drawing's resolution while the device cannot keep up:
+// the ratio once it has stood for 5 s (or after 25 s).
+async function settledDrawRatio(page) {
+  let ratio = await page.evaluate(() => Module.hoplandDrawRatio());
+  for (let since = Date.now(), start = since; Date.now() - since < 5000 && Date.now() - start < 25000;) {
+    await page.waitForTimeout(500);
+    const now = await page.evaluate(() => Module.hoplandDrawRatio());
+    if (now !== ratio) { ratio = now; since = Date.now(); }
+  }
+  return ratio;
+}
+
 const savePath = '/libsdl/Hopland/Hopland/gamedata.ini';
 const readSave = (page) => page.evaluate((file) => {
   try { return FS.readFile(file, { encoding: 'utf8' }); } catch (e) { return ''; }
@@ -238,10 +250,12 @@ try {
   await touch('touchEnd', []);
   const moved = await playerX(page);
   expect(moved > start + 100, `a finger on the right button moves the player (x ${start} -> ${moved})`);
+  figures.phoneLevelRatio = await settledDrawRatio(page);
   figures.phoneLevelFps = await framesPerSecond(page, 3);
   await page.close();
   page = await openGame(phone, url);
   await page.waitForTimeout(1500);
+  figures.phoneMenuRatio = await settledDrawRatio(page);
   figures.phoneMenuFps = await framesPerSecond(page, 3);
   await page.screenshot({ path: path.join(shotsDir, 'phone_menu.png') });
   await page.close();
@@ -271,7 +285,8 @@ console.log(`web: figures: first frame ${(figures.firstFrame / 1000).toFixed(2)}
 const fps = (f) => `${f.shown.toFixed(1)} (game ${f.game.toFixed(1)})`;
 console.log(`web: figures: frames shown a second (and game frames run): at 1280 x 720 menu ` +
             `${fps(figures.menuFps)}, level ${fps(figures.levelFps)}; phone 844 x 390 at 3x menu ` +
-            `${fps(figures.phoneMenuFps)}, level ${fps(figures.phoneLevelFps)}`);
+            `${fps(figures.phoneMenuFps)} drawn at ${figures.phoneMenuRatio.toFixed(2)}x, level ` +
+            `${fps(figures.phoneLevelFps)} drawn at ${figures.phoneLevelRatio.toFixed(2)}x`);
 console.log(`web: figures: longest frame at a level's start ${figures.levelStartFrame.toFixed(0)} ms`);
 if (failures.length) {
   console.log(`web: ${failures.length} check(s) failed`);

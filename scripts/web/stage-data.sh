@@ -56,6 +56,9 @@ export -f trace_room
 ls "$stage/data/rooms" | sed -n 's/\.tmj$//p' |
   xargs -P "${WEB_JOBS:-4}" -I{} bash -c 'trace_room "$@"' _ "$game" "$traces" {}
 node "$(dirname "${BASH_SOURCE[0]}")/split-packages.mjs" "$stage" "$traces"
+# The pages the first frame waits for, packed tighter (losslessly): they are
+# most of what comes before it.
+find "$stage/data/art" -name '*.png' -print0 | xargs -0 -P "${WEB_JOBS:-4}" -n 1 optipng -quiet -o2
 
 # The font every text falls back to, where the game looks for it: no text of
 # the menus needs it, so it comes with world 1.
