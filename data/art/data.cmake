@@ -5,14 +5,23 @@
 set(HOPLAND_ART_OUTPUTS "")
 file(GLOB hopland_art_sheets CONFIGURE_DEPENDS "${CMAKE_CURRENT_LIST_DIR}/*/sheet.json")
 file(GLOB_RECURSE hopland_art_common CONFIGURE_DEPENDS "${CMAKE_CURRENT_LIST_DIR}/common/*")
+# The characters, their outfits and the enemies are drawn at half their art
+# size on a 1280-pixel screen: their pages get half-size copies beside them
+# (pagehalf), which the game reads in place of decoding a page and halving it.
+set(hopland_half_size_sheets characters outfits)
 foreach(sheet_json ${hopland_art_sheets})
   get_filename_component(sheet_dir "${sheet_json}" DIRECTORY)
   get_filename_component(sheet "${sheet_dir}" NAME)
   file(GLOB_RECURSE sheet_files CONFIGURE_DEPENDS "${sheet_dir}/*")
   set(sheet_out "${HOPLAND_DATA_DIR}/art/${sheet}.json")
+  set(halve "")
+  if(sheet IN_LIST hopland_half_size_sheets OR sheet MATCHES "^enemies")
+    set(halve COMMAND pagehalf "${sheet_out}")
+  endif()
   add_custom_command(OUTPUT "${sheet_out}"
     COMMAND artc "${sheet_dir}" "${HOPLAND_DATA_DIR}/art"
-    DEPENDS ${sheet_files} ${hopland_art_common} artc
+    ${halve}
+    DEPENDS ${sheet_files} ${hopland_art_common} artc pagehalf
     COMMENT "Compiling art sheet ${sheet}"
     VERBATIM)
   list(APPEND HOPLAND_DATA_OUTPUTS "${sheet_out}")

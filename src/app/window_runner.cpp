@@ -1,8 +1,10 @@
 #include "app/window_runner.hpp"
 
+#include <exception>
 #include <filesystem>
 #include <iostream>
 #include <system_error>
+#include <thread>
 
 #include "app/game_assembly.hpp"
 #include "app/script_feed.hpp"
@@ -48,25 +50,48 @@ int run_windowed(const CommandLine& cl, const char* argv0) {
   if (save_dir.empty()) save_dir = std::filesystem::current_path();
 
   auto run = std::make_unique<WindowedRun>(std::move(*script));
-  // a broken sound file silences that sound, not the game
-  for (const auto& fault : run->mixer.load_directory(data_dir))
-    std::cerr << "hopland: " << fault << '\n';
-  run->device = std::make_unique<SdlAudioDevice>(run->mixer);
-  run->game = assemble_game(cl, data_dir, save_dir,
-                            GameServicesBundle{&run->mixer, &run->clock, &run->dialogs});
-  Game& game = *run->game;
-  provide_services(game, cl);
+  bool started = false;
+  auto load = [&] {
+    // a broken sound file silences that sound, not the game
+    for (const auto& fault : run->mixer.load_directory(data_dir))
+      std::cerr << "hopland: " << fault << '\n';
+    run->game = assemble_game(cl, data_dir, save_dir,
+                              GameServicesBundle{&run->mixer, &run->clock, &run->dialogs});
+    Game& g = *run->game;
+    provide_services(g, cl);
 #if defined(__EMSCRIPTEN__)
-  // The page has the menus' data at the start and each world's package
-  // later: a room whose layout has not come yet is waited for. A package's
-  // files all land together, after those of the packages before it, so
-  // its layouts come with their art and music.
-  game.set_room_arrival([&game](const std::string& room) {
-    std::error_code ec;
-    return std::filesystem::exists(game.room_file(room), ec);
-  });
+    // The page has the menus' data at the start and each world's package
+    // later: a room whose layout has not come yet is waited for. A package's
+    // files all land together, after those of the packages before it, so
+    // its layouts come with their art and music.
+    g.set_room_arrival([&g](const std::string& room) {
+      std::error_code ec;
+      return std::filesystem::exists(g.room_file(room), ec);
+    });
 #endif
-  if (!game.start_room(first_room(cl))) return 2;
+    started = g.start_room(first_room(cl));
+  };
+#if defined(__EMSCRIPTEN__)
+  load();
+#else
+  // The display's system starts on this thread while another loads the
+  // game: each takes a few tens of milliseconds, and the first picture
+  // waits for both.
+  std::exception_ptr fault;
+  std::thread loader([&] {
+    try {
+      load();
+    } catch (...) {
+      fault = std::current_exception();
+    }
+  });
+  start_display_system();
+  loader.join();
+  if (fault) std::rethrow_exception(fault);
+#endif
+  if (!started) return 2;
+  Game& game = *run->game;
+  run->device = std::make_unique<SdlAudioDevice>(run->mixer);
 
   WindowOptions options;
   options.record = cl.record;

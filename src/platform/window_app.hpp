@@ -49,6 +49,13 @@ class WindowLoop {
   [[nodiscard]] virtual long frames_run() const = 0;
 };
 
+// Starts the display's system (SDL's video and events: the display server,
+// its input method, the desktop bus) ahead of the window, on the thread that
+// will open it, which takes as long as loading the game: the caller loads
+// the game on another thread meanwhile. open_window finds it running (and
+// starts it itself when it was not); a fault shows when the window opens.
+void start_display_system();
+
 // Opens a resizable window for the game; nothing (the fault printed) when
 // it cannot open.
 std::unique_ptr<WindowLoop> open_window(FrameSource& game, const SpriteBank& bank,

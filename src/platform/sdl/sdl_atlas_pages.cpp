@@ -13,6 +13,7 @@
 #include <system_error>
 #include <thread>
 
+#include "platform/sdl/page_halving.hpp"
 #include "platform/sdl/sdl_warnings.hpp"
 
 namespace hopland {
@@ -28,19 +29,6 @@ struct Decoded {
   SurfacePtr image;
   std::string error;
 };
-
-// Halves an image in whole pixel pairs: a page's last odd row or column is
-// its empty margin.
-SurfacePtr halved(SDL_Surface* image, std::string& error) {
-  const int w = std::max(1, image->w / 2), h = std::max(1, image->h / 2);
-  const SDL_Rect pairs{0, 0, std::min(image->w, 2 * w), std::min(image->h, 2 * h)};
-  SurfacePtr half(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, image->format->format));
-  if (!half || SDL_SoftStretchLinear(image, &pairs, half.get(), nullptr) != 0) {
-    error = std::string("cannot halve the atlas image: ") + SDL_GetError();
-    return nullptr;
-  }
-  return half;
-}
 
 #if defined(HOPLAND_HAVE_LIBPNG)
 // A PNG read by libpng straight into the output's byte order, into memory
@@ -75,7 +63,7 @@ bool decode_png(const std::string& file, std::uint32_t format, double scale, Dec
     return true;
   }
   if (scale < 1) {
-    d.image = halved(view.get(), d.error);
+    d.image = halved_page(view.get(), d.error);
     if (!d.image) d.error = file + ": " + d.error;
     return true;
   }
@@ -91,6 +79,15 @@ bool decode_png(const std::string&, std::uint32_t, double, Decoded&) { return fa
 // layout; touches no renderer, so it runs on any thread. Halving comes
 // before converting, so that only one full-size picture is held at a time.
 Decoded decode(const std::string& file, std::uint32_t format, double scale) {
+  if (scale < 1) {
+    // The build's half-size copy, where it made one: a quarter of the decoding.
+    const std::string half = half_page_file(file);
+    std::error_code ec;
+    if (std::filesystem::exists(half, ec)) {
+      Decoded d = decode(half, format, 1);
+      if (d.image) return d;  // a copy that cannot be read: the page itself, halved
+    }
+  }
   Decoded d;
   if (decode_png(file, format, scale, d)) return d;
   SurfacePtr image(IMG_Load(file.c_str()));
@@ -101,7 +98,7 @@ Decoded decode(const std::string& file, std::uint32_t format, double scale) {
     return d;
   }
   if (scale < 1) {
-    image = halved(image.get(), d.error);
+    image = halved_page(image.get(), d.error);
     if (!image) {
       d.error = file + ": " + d.error;
       return d;

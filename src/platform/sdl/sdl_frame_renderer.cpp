@@ -314,7 +314,7 @@ void SdlFrameRenderer::draw_sprite(const DrawSpriteCmd& cmd, const Layer& layer)
 
   const Color tint = shaded(cmd.tint);
   if (const auto key = prepared_key(cmd, *placed, src, tint))
-    if (draw_prepared(*key, texture, dst, tint, alpha)) return;
+    if (draw_prepared(*key, texture, dst, tint, alpha, shader_on_)) return;  // hazed: a backdrop
   SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
   SDL_SetTextureAlphaMod(texture, alpha);
   // SDL turns clockwise on a y-down screen; the game's angles turn the other way.
@@ -370,8 +370,9 @@ bool SdlFrameRenderer::opaque_cover_first(const std::vector<DrawCmd>& list, cons
 }
 
 bool SdlFrameRenderer::draw_prepared(const SdlPreparedCopies::Key& key, SDL_Texture* atlas,
-                                     const SDL_FRect& dst, Color tint, std::uint8_t alpha) {
-  const SdlPreparedCopies::Copy* copy = prepared_->find(key, atlas);
+                                     const SDL_FRect& dst, Color tint, std::uint8_t alpha,
+                                     bool at_once) {
+  const SdlPreparedCopies::Copy* copy = prepared_->find(key, atlas, at_once);
   if (!copy) return false;
   SDL_Texture* t = copy->texture;
   // An opaque copy at full opacity is a plain copy of pixels.

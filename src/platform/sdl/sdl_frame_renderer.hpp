@@ -97,7 +97,7 @@ class SdlFrameRenderer {
   bool opaque_cover_first(const std::vector<DrawCmd>& list, const Layer& layer);
   // Draws a sprite from its prepared copy; false when there is none yet.
   bool draw_prepared(const SdlPreparedCopies::Key& key, SDL_Texture* atlas, const SDL_FRect& dst,
-                     Color tint, std::uint8_t alpha);
+                     Color tint, std::uint8_t alpha, bool at_once);
   SDL_Texture* buffer(int w, int h);
   // The colour after the shader, when it is on.
   [[nodiscard]] Color shaded(Color c) const;

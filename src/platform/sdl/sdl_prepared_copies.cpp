@@ -71,15 +71,17 @@ void bake_alpha(SDL_Surface* s, std::uint8_t mod) {
 
 }  // namespace
 
-const SdlPreparedCopies::Copy* SdlPreparedCopies::find(const Key& key, SDL_Texture* atlas) {
+const SdlPreparedCopies::Copy* SdlPreparedCopies::find(const Key& key, SDL_Texture* atlas,
+                                                       bool at_once) {
   auto [it, fresh] = copies_.try_emplace(key);
   Entry& e = it->second;
-  if (fresh) {
+  if (fresh && !at_once) {
     e.last_frame = frame_;  // asked for once: made if it is asked for again later
     return nullptr;
   }
   if (!e.texture) {
-    if (e.last_frame == frame_) return nullptr;  // twice in one frame: still wait a frame
+    if (e.last_frame == frame_ && !at_once)
+      return nullptr;  // twice in one frame: still wait a frame
     if (!make(key, atlas, e)) {
       e.last_frame = frame_;
       return nullptr;

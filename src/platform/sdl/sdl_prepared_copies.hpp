@@ -43,9 +43,11 @@ class SdlPreparedCopies {
 
   // The copy for `key`, made from `atlas` when the same piece was asked for
   // in an earlier frame too; nothing the first time (a piece drawn once, or
-  // at a size that changes every frame, is drawn the ordinary way). The
-  // atlas must be a streaming texture of the renderer's format.
-  [[nodiscard]] const Copy* find(const Key& key, SDL_Texture* atlas);
+  // at a size that changes every frame, is drawn the ordinary way). With
+  // `at_once` (a backdrop: large, and steady in size) it is made the first
+  // time, which costs less than drawing it the ordinary way. The atlas must
+  // be a streaming texture of the renderer's format.
+  [[nodiscard]] const Copy* find(const Key& key, SDL_Texture* atlas, bool at_once = false);
   // The copy for `key` when it is already made; asks for nothing.
   [[nodiscard]] const Copy* made(const Key& key) const;
   // Ends a frame: copies not drawn for a while are let go.

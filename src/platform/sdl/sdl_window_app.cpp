@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <iostream>
 #include <memory>
 
@@ -18,10 +19,23 @@ namespace hopland {
 
 namespace {
 
-// SDL is started once for the window and stopped on every way out.
+// The hints SDL reads as it starts.
+void set_hints() {
+  // A finger is a pointer of its own; SDL's mouse copy of it (and the touch
+  // copy of the mouse) would count twice.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  // Android: the loop keeps its thread in the background, so it hears it is
+  // leaving, pauses and writes the save (it then runs no frames).
+  SDL_SetHint(SDL_HINT_ANDROID_BLOCK_ON_PAUSE, "0");
+}
+
+// SDL is started once for the window and stopped on every way out. The
+// gamepads are looked for after the first picture (the devices found come
+// as events then), which is not kept waiting for the search.
 struct SdlSession {
   bool ok = false;
-  SdlSession() { ok = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) == 0; }
+  SdlSession() { ok = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0; }
   ~SdlSession() { SDL_Quit(); }
   SdlSession(const SdlSession&) = delete;
   SdlSession& operator=(const SdlSession&) = delete;
@@ -70,6 +84,8 @@ class SdlWindowLoop final : public WindowLoop {
 
   // Everything that can fail; false with the fault printed.
   bool open(const SpriteBank& bank, const std::filesystem::path& data_dir);
+  // Starts the gamepads and reads their mappings.
+  void start_gamepads();
   bool pass() override;
   void leave() override;
   void come_back() override;
@@ -109,6 +125,7 @@ class SdlWindowLoop final : public WindowLoop {
   FixedStep step_{SDL_GetPerformanceFrequency()};
   std::uint64_t last_ = 0;
   long frames_run_ = 0;
+  bool gamepads_started_ = false;
   bool away_ = false;  // in the background: no frames run until the game is back
 };
 
@@ -117,12 +134,6 @@ bool SdlWindowLoop::open(const SpriteBank& bank, const std::filesystem::path& da
     std::cerr << "hopland: cannot start SDL: " << SDL_GetError() << '\n';
     return false;
   }
-  std::error_code ec;
-  if (!options_.mapping_file.empty() && std::filesystem::exists(options_.mapping_file, ec) &&
-      SDL_GameControllerAddMappingsFromFile(options_.mapping_file.string().c_str()) < 0)
-    std::cerr << "hopland: " << options_.mapping_file.string()
-              << ": cannot read the gamepad mappings: " << SDL_GetError() << '\n';
-
   if (options_.record) {
     recording_ = std::make_unique<InputScriptWriter>(*options_.record);
     if (!recording_->ok()) {
@@ -162,6 +173,19 @@ bool SdlWindowLoop::open(const SpriteBank& bank, const std::filesystem::path& da
   last_ =
       SDL_GetPerformanceCounter() - SDL_GetPerformanceFrequency() / std::max(game_.room_speed(), 1);
   return true;
+}
+
+void SdlWindowLoop::start_gamepads() {
+  gamepads_started_ = true;
+  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+    std::cerr << "hopland: no gamepads (" << SDL_GetError() << ")\n";
+    return;
+  }
+  std::error_code ec;
+  if (!options_.mapping_file.empty() && std::filesystem::exists(options_.mapping_file, ec) &&
+      SDL_GameControllerAddMappingsFromFile(options_.mapping_file.string().c_str()) < 0)
+    std::cerr << "hopland: " << options_.mapping_file.string()
+              << ": cannot read the gamepad mappings: " << SDL_GetError() << '\n';
 }
 
 void SdlWindowLoop::leave() {
@@ -232,21 +256,31 @@ bool SdlWindowLoop::pass() {
     idle(static_cast<Uint32>(std::max<std::uint64_t>(
         1, step_.ticks_until_due(game_.room_speed()) * 1000 / SDL_GetPerformanceFrequency())));
   waiting(false);
+  if (fresh && !gamepads_started_) start_gamepads();
   return !finished();
 }
 
 }  // namespace
 
+void start_display_system() {
+  set_hints();
+#if defined(__linux__) && !defined(__ANDROID__)
+  // The game takes no typed text, only keys: the X input method's compose
+  // table (thousands of lines of the locale's, parsed as the display starts)
+  // would never be used.
+  setenv("XCOMPOSEFILE", "/dev/null", 0);
+  // With no desktop bus named, SDL's start would fork a program to launch
+  // one; there is then no desktop on it to talk to (no screensaver to hold
+  // off, no input method).
+  if (!getenv("DBUS_SESSION_BUS_ADDRESS")) setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
+#endif
+  SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
 std::unique_ptr<WindowLoop> open_window(FrameSource& game, const SpriteBank& bank,
                                         const std::filesystem::path& data_dir,
                                         WindowOptions options) {
-  // A finger is a pointer of its own; SDL's mouse copy of it (and the touch
-  // copy of the mouse) would count twice.
-  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-  // Android: the loop keeps its thread in the background, so it hears it is
-  // leaving, pauses and writes the save (it then runs no frames).
-  SDL_SetHint(SDL_HINT_ANDROID_BLOCK_ON_PAUSE, "0");
+  set_hints();
   auto loop = std::make_unique<SdlWindowLoop>(game, std::move(options));
   if (!loop->open(bank, data_dir)) return nullptr;
   return loop;
