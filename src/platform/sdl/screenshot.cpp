@@ -42,7 +42,7 @@ struct OffscreenRenderer::Impl {
       surface.reset();
       return fail(error, std::string("cannot start the renderer: ") + SDL_GetError());
     }
-    painter.emplace(renderer.get(), *bank, data_dir);
+    painter.emplace(renderer.get(), *bank, data_dir, surface.get());
     return true;
   }
 

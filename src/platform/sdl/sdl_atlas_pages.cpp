@@ -174,7 +174,14 @@ void SdlAtlasPages::install(int index, SurfacePtr image, double scale) {
   SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
   s.texture = std::move(texture);
   ++loads_;
-  s.page = Page{s.texture.get(), scale, image->w, image->h};
+  s.page = Page{s.texture.get(), scale, image->w, image->h, {}};
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (streaming_ && SDL_LockTexture(s.texture.get(), nullptr, &pixels, &pitch) == 0) {
+    // A software renderer's texture is a picture in memory that stays put.
+    s.page.pixels = PixelRows{static_cast<std::uint8_t*>(pixels), pitch, image->w, image->h};
+    SDL_UnlockTexture(s.texture.get());
+  }
 }
 
 struct SdlAtlasPages::Job {

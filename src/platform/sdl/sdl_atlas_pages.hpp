@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/canvas.hpp"
+#include "platform/sdl/sdl_direct_blits.hpp"
 #include "platform/sdl/sdl_handles.hpp"
 #include "platform/sprite.hpp"
 
@@ -26,6 +27,7 @@ class SdlAtlasPages {
     SDL_Texture* texture = nullptr;
     double scale = 1;  // page pixels per art pixel: 1, or 0.5
     int w = 0, h = 0;  // the page's size in its own pixels
+    PixelRows pixels;  // its pixels in memory, for a streaming page of a software renderer
     // The rectangle of an art-pixel rectangle of the sheet in this page.
     [[nodiscard]] SDL_Rect rect(const SpriteFrame& f) const;
   };

@@ -74,12 +74,13 @@ std::vector<std::string> split_lines(const std::string& text) {
 }  // namespace
 
 SdlFrameRenderer::SdlFrameRenderer(SDL_Renderer* renderer, const SpriteBank& bank,
-                                   const std::filesystem::path& data_dir)
+                                   const std::filesystem::path& data_dir, SDL_Surface* surface)
     : renderer_(renderer),
       bank_(&bank),
       fonts_(data_dir),
       text_cache_(renderer, kTextCacheLines),
       pages_(renderer, bank, SDL_PIXELFORMAT_ARGB8888, false) {
+  surface_ = surface;
   // A renderer on a surface (screenshots) draws into ARGB8888; a window's
   // renderer into the window's own pixels.
   if (SDL_Window* window = SDL_RenderGetWindow(renderer)) {
@@ -180,6 +181,12 @@ void SdlFrameRenderer::draw(const Frame& frame, int out_w, int out_h) {
   }
   const SDL_Rect clip{port_.x, port_.y, port_.w, port_.h};
   SDL_RenderSetClipRect(renderer_, &clip);
+  clip_ = clip;
+  direct_.reset();
+  if (SDL_Surface* s = direct_target(); s && s->w == out_w && s->h == out_h) {
+    direct_ = PixelRows{static_cast<std::uint8_t*>(s->pixels), s->pitch, s->w, s->h};
+    direct_format_ = s->format->format;
+  }
 
   Layer room;
   room.view_w = frame.view.width() > 0 ? frame.view.width() : port_.w;
@@ -244,11 +251,39 @@ void SdlFrameRenderer::clip(const ClipCmd& cmd, const Layer& layer) {
   SDL_Rect shown{};
   if (!SDL_IntersectRect(&port, &wanted, &shown)) shown = SDL_Rect{port_.x, port_.y, 0, 0};
   SDL_RenderSetClipRect(renderer_, &shown);
+  clip_ = shown;
 }
 
 void SdlFrameRenderer::restore_port_clip() {
   const SDL_Rect port{port_.x, port_.y, port_.w, port_.h};
   SDL_RenderSetClipRect(renderer_, &port);
+  clip_ = port;
+}
+
+SDL_Surface* SdlFrameRenderer::direct_target() const {
+  if (!prepared_) return nullptr;
+  SDL_Surface* s = surface_;
+  if (!s)
+    if (SDL_Window* window = SDL_RenderGetWindow(renderer_)) s = SDL_GetWindowSurface(window);
+  if (!s || SDL_MUSTLOCK(s) || s->format->BytesPerPixel != 4 ||
+      !direct_blits_match(atlas_format_, s->format->format))
+    return nullptr;
+  return s;
+}
+
+bool SdlFrameRenderer::draw_direct(const PixelRows& from, std::uint32_t from_format,
+                                   const SDL_Rect& src_rect, int x, int y, bool blend) {
+  if (!direct_ || !from.pixels) return false;
+  if (blend ? !direct_blits_match(from_format, direct_format_) : from_format != direct_format_)
+    return false;
+  SDL_RenderFlush(renderer_);  // what SDL has queued lands first
+  const PixelRect piece{src_rect.x, src_rect.y, src_rect.w, src_rect.h};
+  const PixelRect clip{clip_.x, clip_.y, clip_.w, clip_.h};
+  if (blend)
+    blend_piece(from, piece, *direct_, x, y, clip);
+  else
+    copy_piece(from, piece, *direct_, x, y, clip);
+  return true;
 }
 
 Color SdlFrameRenderer::haze(Color c) {
@@ -313,8 +348,15 @@ void SdlFrameRenderer::draw_sprite(const DrawSpriteCmd& cmd, const Layer& layer)
   const int flip = (flip_x ? SDL_FLIP_HORIZONTAL : 0) | (flip_y ? SDL_FLIP_VERTICAL : 0);
 
   const Color tint = shaded(cmd.tint);
-  if (const auto key = prepared_key(cmd, *placed, src, tint))
-    if (draw_prepared(*key, texture, dst, tint, alpha, shader_on_)) return;  // hazed: a backdrop
+  const auto key = prepared_key(cmd, *placed, src, tint);
+  if (key && draw_prepared(*key, texture, dst, tint, alpha, shader_on_))
+    return;  // hazed: a backdrop
+  // A piece at its own size as it stands in its page.
+  if (!key && flip == 0 && tint == kWhite && alpha == 255 && std::fmod(cmd.angle, 360.0) == 0 &&
+      dst.w == src.w && dst.h == src.h &&
+      draw_direct(page->pixels, atlas_format_, src, static_cast<int>(dst.x),
+                  static_cast<int>(dst.y), true))
+    return;
   SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
   SDL_SetTextureAlphaMod(texture, alpha);
   // SDL turns clockwise on a y-down screen; the game's angles turn the other way.
@@ -384,6 +426,11 @@ bool SdlFrameRenderer::draw_prepared(const SdlPreparedCopies::Key& key, SDL_Text
     SDL_SetTextureColorMod(t, tint.r, tint.g, tint.b);
   SDL_SetTextureAlphaMod(t, copy->faded ? 255 : alpha);
   const SDL_Rect d{static_cast<int>(dst.x), static_cast<int>(dst.y), key.dst_w, key.dst_h};
+  const bool plain = copy->opaque && alpha == 255;
+  const bool unmodulated = (copy->tinted || tint == kWhite) && (copy->faded || alpha == 255);
+  if (unmodulated && draw_direct(copy->pixels, copy->format, SDL_Rect{0, 0, key.dst_w, key.dst_h},
+                                 d.x, d.y, !plain))
+    return true;
   SDL_RenderCopy(renderer_, t, nullptr, &d);
   return true;
 }

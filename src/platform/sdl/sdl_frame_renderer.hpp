@@ -28,8 +28,10 @@ namespace hopland {
 // screen layer (one view wide and tall), whatever the port's pixel size.
 class SdlFrameRenderer {
  public:
+  // `surface`: the picture a software renderer made for a surface draws
+  // into (a window's renderer draws into the window's own).
   SdlFrameRenderer(SDL_Renderer* renderer, const SpriteBank& bank,
-                   const std::filesystem::path& data_dir);
+                   const std::filesystem::path& data_dir, SDL_Surface* surface = nullptr);
   SdlFrameRenderer(const SdlFrameRenderer&) = delete;
   SdlFrameRenderer& operator=(const SdlFrameRenderer&) = delete;
 
@@ -99,6 +101,13 @@ class SdlFrameRenderer {
   bool draw_prepared(const SdlPreparedCopies::Key& key, SDL_Texture* atlas, const SDL_FRect& dst,
                      Color tint, std::uint8_t alpha, bool at_once);
   SDL_Texture* buffer(int w, int h);
+  // The picture in memory that pieces are copied into straight, when the
+  // renderer draws in software into one SDL blends as these copies do.
+  [[nodiscard]] SDL_Surface* direct_target() const;
+  // Copies or blends `src_rect` of `from` to (x, y) straight; false when it
+  // is not drawn that way.
+  bool draw_direct(const PixelRows& from, std::uint32_t from_format, const SDL_Rect& src_rect,
+                   int x, int y, bool blend);
   // The colour after the shader, when it is on.
   [[nodiscard]] Color shaded(Color c) const;
   [[nodiscard]] static Color haze(Color c);
@@ -110,6 +119,10 @@ class SdlFrameRenderer {
   std::uint32_t atlas_format_ = SDL_PIXELFORMAT_ARGB8888;
   std::uint32_t buffer_format_ = SDL_PIXELFORMAT_ARGB8888;  // the output's own layout
   std::optional<SdlPreparedCopies> prepared_;               // software drawing only
+  SDL_Surface* surface_ = nullptr;                          // a surface's renderer draws into
+  std::optional<PixelRows> direct_;                         // this frame's straight target
+  std::uint32_t direct_format_ = 0;                         // and its layout
+  SDL_Rect clip_{};                                         // the renderer's clip
   SdlFontBook fonts_;
   SdlTextCache text_cache_;
   SdlAtlasPages pages_;

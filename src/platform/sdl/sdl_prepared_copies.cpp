@@ -129,8 +129,23 @@ bool SdlPreparedCopies::make(const Key& key, SDL_Texture* atlas, Entry& entry) {
     SurfacePtr same(SDL_ConvertSurfaceFormat(out.get(), output_format_, 0));
     if (same) out = std::move(same);
   }
-  entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, out.get()));
-  if (!entry.texture) return false;
+  // A streaming texture of a software renderer is a picture in memory that
+  // stays put: the renderer copies from its pixels straight.
+  const std::uint32_t format = out->format->format;
+  entry.texture.reset(
+      SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, out->w, out->h));
+  void* mem = nullptr;
+  int stride = 0;
+  if (!entry.texture || SDL_LockTexture(entry.texture.get(), nullptr, &mem, &stride) != 0) {
+    entry.texture.reset();
+    return false;
+  }
+  for (int y = 0; y < out->h; ++y)
+    std::memcpy(static_cast<std::uint8_t*>(mem) + static_cast<std::ptrdiff_t>(y) * stride,
+                row(out.get(), y), static_cast<std::size_t>(out->w) * out->format->BytesPerPixel);
+  SDL_UnlockTexture(entry.texture.get());
+  entry.copy.pixels = PixelRows{static_cast<std::uint8_t*>(mem), stride, out->w, out->h};
+  entry.copy.format = format;
   SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
   entry.copy.texture = entry.texture.get();
   entry.bytes = static_cast<std::size_t>(key.dst_w) * key.dst_h * 4;

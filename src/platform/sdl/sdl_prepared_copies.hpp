@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <map>
 
+#include "platform/sdl/sdl_direct_blits.hpp"
 #include "platform/sdl/sdl_handles.hpp"
 
 namespace hopland {
@@ -34,6 +35,8 @@ class SdlPreparedCopies {
     bool opaque = false;  // every pixel opaque: drawn without blending at full opacity
     bool tinted = false;  // the tint is in its pixels
     bool faded = false;   // the opacity is in its pixels
+    PixelRows pixels;     // the copy's pixels in memory
+    std::uint32_t format = 0;
   };
 
   // `format` is the atlases' layout; `output_format` the output's own, which

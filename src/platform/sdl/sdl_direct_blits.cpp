@@ -1,0 +1,128 @@
+#include "platform/sdl/sdl_direct_blits.hpp"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace hopland {
+
+namespace {
+
+// The part of the piece that lands inside the clip, as SDL_UpperBlit cuts
+// it: first to the source's own bounds, then to the clip.
+struct Span {
+  int src_x, src_y, dst_x, dst_y, w, h;
+};
+
+bool cut(const PixelRows& src, PixelRect s, int x, int y, const PixelRect& clip, Span& out) {
+  if (s.x < 0) s.w += s.x, x -= s.x, s.x = 0;
+  if (s.y < 0) s.h += s.y, y -= s.y, s.y = 0;
+  s.w = std::min(s.w, src.w - s.x);
+  s.h = std::min(s.h, src.h - s.y);
+  const int left = std::max(x, clip.x), top = std::max(y, clip.y);
+  const int right = std::min(x + s.w, clip.x + clip.w);
+  const int bottom = std::min(y + s.h, clip.y + clip.h);
+  if (right <= left || bottom <= top) return false;
+  out = Span{s.x + (left - x), s.y + (top - y), left, top, right - left, bottom - top};
+  return true;
+}
+
+const std::uint32_t* src_row(const PixelRows& p, int x, int y) {
+  return reinterpret_cast<const std::uint32_t*>(p.pixels +
+                                                static_cast<std::ptrdiff_t>(y) * p.pitch) +
+         x;
+}
+std::uint32_t* dst_row(const PixelRows& p, int x, int y) {
+  return reinterpret_cast<std::uint32_t*>(p.pixels + static_cast<std::ptrdiff_t>(y) * p.pitch) + x;
+}
+
+// SDL's x86 per-pixel alpha blend (BlitRGBtoRGBPixelAlphaMMX): a clear pixel
+// leaves the picture alone, an opaque one replaces it, any other gives each
+// colour s * a / 256 + d * (255 - a) / 256 and the alpha s * 255 / 256 +
+// d * (255 - a) / 256, each part rounded down, the sum held to 255.
+std::uint32_t blend_one(std::uint32_t s, std::uint32_t d) {
+  const std::uint32_t a = s >> 24;
+  if (a == 0) return d;
+  if (a == 255) return s;
+  std::uint32_t out = 0;
+  for (int shift = 0; shift < 32; shift += 8) {
+    const std::uint32_t sc = (s >> shift) & 0xFF, dc = (d >> shift) & 0xFF;
+    const std::uint32_t m = shift == 24 ? 255 : a;
+    out |= std::min<std::uint32_t>(255, ((sc * m) >> 8) + ((dc * (255 - a)) >> 8)) << shift;
+  }
+  return out;
+}
+
+void blend_row(const std::uint32_t* s, std::uint32_t* d, int w) {
+  int i = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i ff = _mm_set1_epi16(0xFF);
+  const __m128i alpha_lane = _mm_set_epi16(0xFF, 0, 0, 0, 0xFF, 0, 0, 0);
+  const __m128i opaque = _mm_set1_epi32(255);
+  for (; i + 4 <= w; i += 4) {
+    const __m128i sp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+    const __m128i a32 = _mm_srli_epi32(sp, 24);
+    const __m128i clear = _mm_cmpeq_epi32(a32, zero);
+    const __m128i full = _mm_cmpeq_epi32(a32, opaque);
+    if (_mm_movemask_epi8(clear) == 0xFFFF) continue;  // nothing of these four shows
+    const __m128i dp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
+    const __m128i a16 = _mm_or_si128(a32, _mm_slli_epi32(a32, 16));  // a in both halves
+    const __m128i alo = _mm_unpacklo_epi32(a16, a16), ahi = _mm_unpackhi_epi32(a16, a16);
+    auto half = [&](__m128i sv, __m128i dv, __m128i av) {
+      const __m128i src = _mm_srli_epi16(_mm_mullo_epi16(sv, _mm_or_si128(av, alpha_lane)), 8);
+      const __m128i dst = _mm_srli_epi16(_mm_mullo_epi16(dv, _mm_xor_si128(av, ff)), 8);
+      return _mm_add_epi16(src, dst);
+    };
+    const __m128i lo = half(_mm_unpacklo_epi8(sp, zero), _mm_unpacklo_epi8(dp, zero), alo);
+    const __m128i hi = half(_mm_unpackhi_epi8(sp, zero), _mm_unpackhi_epi8(dp, zero), ahi);
+    __m128i out = _mm_packus_epi16(lo, hi);
+    out = _mm_or_si128(_mm_andnot_si128(_mm_or_si128(clear, full), out),
+                       _mm_or_si128(_mm_and_si128(clear, dp), _mm_and_si128(full, sp)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), out);
+  }
+#endif
+  for (; i < w; ++i) d[i] = blend_one(s[i], d[i]);
+}
+
+}  // namespace
+
+bool direct_blits_match(std::uint32_t src_format, std::uint32_t dst_format) {
+#if defined(__x86_64__) || defined(_M_X64)
+  auto rgb_masks = [](std::uint32_t f, std::uint32_t m[4]) {
+    int bpp = 0;
+    return SDL_PixelFormatEnumToMasks(f, &bpp, &m[0], &m[1], &m[2], &m[3]) == SDL_TRUE && bpp == 32;
+  };
+  std::uint32_t s[4], d[4];
+  return rgb_masks(src_format, s) && rgb_masks(dst_format, d) && s[3] == 0xFF000000u &&
+         s[0] == d[0] && s[1] == d[1] && s[2] == d[2];
+#else
+  // Elsewhere SDL blends with other code, rounding its own way.
+  (void)src_format, (void)dst_format;
+  return false;
+#endif
+}
+
+void copy_piece(const PixelRows& src, PixelRect src_rect, const PixelRows& dst, int x, int y,
+                const PixelRect& clip) {
+  Span c{};
+  if (!cut(src, src_rect, x, y, clip, c)) return;
+  for (int r = 0; r < c.h; ++r)
+    std::memcpy(dst_row(dst, c.dst_x, c.dst_y + r), src_row(src, c.src_x, c.src_y + r),
+                static_cast<std::size_t>(c.w) * 4);
+}
+
+void blend_piece(const PixelRows& src, PixelRect src_rect, const PixelRows& dst, int x, int y,
+                 const PixelRect& clip) {
+  Span c{};
+  if (!cut(src, src_rect, x, y, clip, c)) return;
+  for (int r = 0; r < c.h; ++r)
+    blend_row(src_row(src, c.src_x, c.src_y + r), dst_row(dst, c.dst_x, c.dst_y + r), c.w);
+}
+
+}  // namespace hopland

@@ -1,0 +1,92 @@
+// Pieces the software renderer copies into its picture itself must give the
+// picture SDL's own blits give, byte for byte.
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <random>
+#include <vector>
+
+#include "platform/sdl/sdl_direct_blits.hpp"
+
+namespace hopland {
+namespace {
+
+struct Free {
+  void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, Free>;
+
+PixelRows rows_of(SDL_Surface* s) {
+  return PixelRows{static_cast<std::uint8_t*>(s->pixels), s->pitch, s->w, s->h};
+}
+
+SurfacePtr noise(int w, int h, std::uint32_t format, std::uint32_t seed) {
+  SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, format));
+  std::mt19937 rng(seed);
+  auto* p = static_cast<std::uint32_t*>(s->pixels);
+  for (int i = 0; i < s->pitch / 4 * h; ++i) p[i] = rng();
+  // every opacity, clear and opaque among them, in runs and alone
+  for (int i = 0; i < w * h; ++i)
+    p[i] = (p[i] & 0x00FFFFFFu) | (static_cast<std::uint32_t>(i % 300 < 256 ? i % 300 : 255) << 24);
+  return s;
+}
+
+bool same_pixels(SDL_Surface* a, SDL_Surface* b) {
+  for (int y = 0; y < a->h; ++y)
+    if (std::memcmp(static_cast<std::uint8_t*>(a->pixels) + y * a->pitch,
+                    static_cast<std::uint8_t*>(b->pixels) + y * b->pitch, a->w * 4) != 0)
+      return false;
+  return true;
+}
+
+struct Case {
+  const char* what;
+  std::uint32_t screen;
+  int x, y;
+  PixelRect clip;
+};
+
+TEST(DirectBlits, BlendAndCopyGiveSdlsPictureInsideTheClip) {
+  const Case cases[] = {
+      {"inside, ARGB screen", SDL_PIXELFORMAT_ARGB8888, 5, 7, {0, 0, 64, 48}},
+      {"inside, RGB screen", SDL_PIXELFORMAT_RGB888, 9, 3, {0, 0, 64, 48}},
+      {"over the left and top edges", SDL_PIXELFORMAT_RGB888, -6, -5, {0, 0, 64, 48}},
+      {"cut by a clip", SDL_PIXELFORMAT_ARGB8888, 20, 10, {23, 12, 17, 9}},
+      {"wholly outside the clip", SDL_PIXELFORMAT_RGB888, 50, 40, {0, 0, 20, 20}},
+  };
+  const SurfacePtr page = noise(61, 33, SDL_PIXELFORMAT_ARGB8888, 7);
+  const PixelRect piece{3, 2, 41, 27};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const bool blend : {true, false}) {
+      SurfacePtr sdl = noise(64, 48, c.screen, 11), ours = noise(64, 48, c.screen, 11);
+      SurfacePtr from =
+          blend ? nullptr : SurfacePtr(SDL_ConvertSurfaceFormat(page.get(), c.screen, 0));
+      SDL_Surface* src = blend ? page.get() : from.get();
+      SDL_SetSurfaceBlendMode(src, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+      const SDL_Rect clip{c.clip.x, c.clip.y, c.clip.w, c.clip.h};
+      SDL_SetClipRect(sdl.get(), &clip);
+      SDL_Rect src_rect{piece.x, piece.y, piece.w, piece.h}, dst{c.x, c.y, piece.w, piece.h};
+      ASSERT_EQ(SDL_BlitSurface(src, &src_rect, sdl.get(), &dst), 0);
+      if (blend)
+        blend_piece(rows_of(src), piece, rows_of(ours.get()), c.x, c.y, c.clip);
+      else
+        copy_piece(rows_of(src), piece, rows_of(ours.get()), c.x, c.y, c.clip);
+      EXPECT_TRUE(same_pixels(sdl.get(), ours.get())) << (blend ? "blended" : "copied");
+    }
+  }
+}
+
+TEST(DirectBlits, TakenOnlyWhereSdlBlendsTheSameWay) {
+  EXPECT_TRUE(direct_blits_match(SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888));
+  EXPECT_TRUE(direct_blits_match(SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_ARGB8888));
+  EXPECT_TRUE(direct_blits_match(SDL_PIXELFORMAT_ABGR8888, SDL_PIXELFORMAT_BGR888));
+  EXPECT_FALSE(direct_blits_match(SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_BGR888));
+  EXPECT_FALSE(direct_blits_match(SDL_PIXELFORMAT_RGBA8888, SDL_PIXELFORMAT_RGBA8888));
+  EXPECT_FALSE(direct_blits_match(SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB565));
+}
+
+}  // namespace
+}  // namespace hopland
