@@ -125,4 +125,35 @@ void blend_piece(const PixelRows& src, PixelRect src_rect, const PixelRows& dst,
     blend_row(src_row(src, c.src_x, c.src_y + r), dst_row(dst, c.dst_x, c.dst_y + r), c.w);
 }
 
+bool blend_fill(const PixelRows& dst, std::uint32_t dst_format, PixelRect rect,
+                const PixelRect& clip, std::uint8_t r, std::uint8_t g, std::uint8_t b,
+                std::uint8_t a) {
+  const bool with_alpha = dst_format == SDL_PIXELFORMAT_ARGB8888;
+  if (!with_alpha && dst_format != SDL_PIXELFORMAT_RGB888) return false;
+  const int left = std::max({rect.x, clip.x, 0}), top = std::max({rect.y, clip.y, 0});
+  const int right = std::min({rect.x + rect.w, clip.x + clip.w, dst.w});
+  const int bottom = std::min({rect.y + rect.h, clip.y + clip.h, dst.h});
+  if (right <= left || bottom <= top) return true;
+  // Each channel becomes d * (255 - a) / 255 + c * a / 255, both divisions
+  // rounded down; the same for every pixel, so looked up.
+  const unsigned inva = 255u - a;
+  auto mul = [](unsigned x, unsigned y) { return x * y / 255u; };
+  std::uint8_t table[4][256];
+  const unsigned add[4] = {mul(b, a), mul(g, a), mul(r, a), a};
+  for (int c = 0; c < 4; ++c)
+    for (unsigned v = 0; v < 256; ++v)
+      table[c][v] = static_cast<std::uint8_t>(mul(inva, v) + add[c]);
+  for (int y = top; y < bottom; ++y) {
+    std::uint32_t* p = dst_row(dst, left, y);
+    for (int x = 0; x < right - left; ++x) {
+      const std::uint32_t d = p[x];
+      std::uint32_t out = table[0][d & 0xFF] | (table[1][(d >> 8) & 0xFF] << 8) |
+                          (static_cast<std::uint32_t>(table[2][(d >> 16) & 0xFF]) << 16);
+      if (with_alpha) out |= static_cast<std::uint32_t>(table[3][d >> 24]) << 24;
+      p[x] = out;
+    }
+  }
+  return true;
+}
+
 }  // namespace hopland

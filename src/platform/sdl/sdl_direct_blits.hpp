@@ -31,4 +31,12 @@ void copy_piece(const PixelRows& src, PixelRect src_rect, const PixelRows& dst, 
 void blend_piece(const PixelRows& src, PixelRect src_rect, const PixelRows& dst, int x, int y,
                  const PixelRect& clip);
 
+// What SDL_BlendFillRect does blending (r, g, b) at opacity `a` over `rect`
+// of `dst` inside `clip`, for the 32-bit layouts with red in the third byte
+// (with or without alpha) that SDL fills with its own code; false, drawing
+// nothing, for any other layout.
+bool blend_fill(const PixelRows& dst, std::uint32_t dst_format, PixelRect rect,
+                const PixelRect& clip, std::uint8_t r, std::uint8_t g, std::uint8_t b,
+                std::uint8_t a);
+
 }  // namespace hopland

@@ -446,6 +446,12 @@ void SdlFrameRenderer::draw_rect(const DrawRectCmd& cmd, const Layer& layer) {
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, alpha);
   const SDL_Rect rect{static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.w),
                       static_cast<int>(r.h)};
+  if (!cmd.outline && direct_) {
+    SDL_RenderFlush(renderer_);  // what SDL has queued lands first
+    if (blend_fill(*direct_, direct_format_, PixelRect{rect.x, rect.y, rect.w, rect.h},
+                   PixelRect{clip_.x, clip_.y, clip_.w, clip_.h}, c.r, c.g, c.b, alpha))
+      return;
+  }
   if (cmd.outline)
     SDL_RenderDrawRect(renderer_, &rect);
   else

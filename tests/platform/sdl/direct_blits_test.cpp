@@ -79,6 +79,29 @@ TEST(DirectBlits, BlendAndCopyGiveSdlsPictureInsideTheClip) {
   }
 }
 
+TEST(DirectBlits, BlendedFillGivesSdlsPicture) {
+  for (const std::uint32_t screen : {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888})
+    for (const int a : {0, 1, 77, 128, 254, 255}) {
+      SCOPED_TRACE(a);
+      SurfacePtr sdl = noise(64, 48, screen, 5), ours = noise(64, 48, screen, 5);
+      const SDL_Rect clip{4, 3, 50, 40}, rect{-3, 10, 40, 60};
+      SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(sdl.get());
+      ASSERT_NE(renderer, nullptr) << SDL_GetError();
+      SDL_RenderSetClipRect(renderer, &clip);
+      SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+      SDL_SetRenderDrawColor(renderer, 200, 90, 31, static_cast<Uint8>(a));
+      ASSERT_EQ(SDL_RenderFillRect(renderer, &rect), 0);
+      SDL_RenderFlush(renderer);
+      SDL_DestroyRenderer(renderer);
+      ASSERT_TRUE(blend_fill(rows_of(ours.get()), screen, PixelRect{-3, 10, 40, 60},
+                             PixelRect{4, 3, 50, 40}, 200, 90, 31, static_cast<std::uint8_t>(a)));
+      EXPECT_TRUE(same_pixels(sdl.get(), ours.get()));
+    }
+  SurfacePtr other = noise(8, 8, SDL_PIXELFORMAT_ABGR8888, 1);
+  EXPECT_FALSE(blend_fill(rows_of(other.get()), SDL_PIXELFORMAT_ABGR8888, PixelRect{0, 0, 8, 8},
+                          PixelRect{0, 0, 8, 8}, 1, 2, 3, 4));
+}
+
 TEST(DirectBlits, TakenOnlyWhereSdlBlendsTheSameWay) {
   EXPECT_TRUE(direct_blits_match(SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888));
   EXPECT_TRUE(direct_blits_match(SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_ARGB8888));
