@@ -13,16 +13,16 @@ pkg_check_modules(VORBISFILE REQUIRED IMPORTED_TARGET vorbisfile)
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
 
-file(GLOB_RECURSE HOPLAND_SOURCES CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/src/*.cpp")
-list(FILTER HOPLAND_SOURCES EXCLUDE REGEX "/app/main\\.cpp$")
-add_library(hopland_lib STATIC ${HOPLAND_SOURCES})
-target_include_directories(hopland_lib PUBLIC "${CMAKE_SOURCE_DIR}/src" "${HOPLAND_WEB_LIBS}/include"
-                           "${HOPLAND_WEB_LIBS}/include/stb")
-target_link_libraries(hopland_lib PRIVATE PkgConfig::SDL2 PkgConfig::VORBISFILE)
-target_link_directories(hopland_lib PUBLIC "${HOPLAND_WEB_LIBS}/lib")
-target_compile_options(hopland_lib PRIVATE -Wall -Wextra -Wno-unused-parameter)
-# The page finds its data where it was preloaded; node is given --data-dir.
-target_compile_definitions(hopland_lib PUBLIC HOPLAND_DEFAULT_DATA_DIR="/data")
+# The same libraries as the native build, one per layer and subsystem, each
+# seeing only its own headers and those of what it builds on (src/CMakeLists.txt):
+# an include that breaks the layers fails here too. The page finds its data
+# where it was preloaded; node is given --data-dir.
+set(HOPLAND_WARNINGS -Wall -Wextra -Wno-unused-parameter -Wno-missing-field-initializers)
+set(HOPLAND_DATA_DIR "/data")
+set(HOPLAND_STB_INCLUDE "${HOPLAND_WEB_LIBS}/include/stb")
+add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
+target_include_directories(nlohmann_json::nlohmann_json INTERFACE "${HOPLAND_WEB_LIBS}/include")
+add_subdirectory("${CMAKE_SOURCE_DIR}/src" "${CMAKE_BINARY_DIR}/src")
 
 # SDL's audio asks for these library functions, and CMake would double the
 # '$' of their names on a command line: they go in a response file.
@@ -35,7 +35,8 @@ set(web_common_link -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864
 
 add_executable(hopland_page "${CMAKE_SOURCE_DIR}/src/app/main.cpp")
 # Static libraries bring the libraries they use themselves (pkg-config --static).
-set(web_libs hopland_lib ${SDL2_STATIC_LIBRARIES} ${VORBISFILE_STATIC_LIBRARIES})
+set(web_libs hopland_app ${SDL2_STATIC_LIBRARIES} ${VORBISFILE_STATIC_LIBRARIES})
+target_link_directories(hopland_app PUBLIC "${HOPLAND_WEB_LIBS}/lib")
 target_link_libraries(hopland_page PRIVATE ${web_libs})
 set_target_properties(hopland_page PROPERTIES OUTPUT_NAME hopland RUNTIME_OUTPUT_DIRECTORY
                       "${CMAKE_BINARY_DIR}/page")
