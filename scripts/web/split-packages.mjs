@@ -38,7 +38,7 @@ for (const file of fs.readdirSync(traces)) {
 }
 
 function artPackage(name) {
-  const sheet = name.replace(/_\d+\.png$/, '');
+  const sheet = name.replace(/_\d+(\.half)?\.png$/, '');  // a page, or its half-size copy
   if (firstSheets.has(sheet)) return 0;
   if (pageOf.has(name)) return pageOf.get(name);
   const m = /_w(\d)$/.exec(sheet);  // a world's enemies, seen only later in a room
