@@ -173,7 +173,7 @@ const std::set<std::string> kSecretsNotFoundYet{
     "Level4",                                    // grassland
     "Level7",  "Level8",  "Level9",  "Level10",  // desert
     "Level12", "Level13", "Level14", "Level15",  // snow
-    "Level16", "Level18", "Level19", "Level20",  // valley
+    "Level18", "Level19", "Level20",             // valley
 };
 
 class WorldSecrets : public ::testing::TestWithParam<WorldRow> {};
