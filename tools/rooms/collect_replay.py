@@ -188,11 +188,15 @@ def search(a, events, pool):
                                           for c in tries])
             stuck_x = trace[f - 1][0][0] if trace[f - 1][0] else 0
             for c, tr in zip(tries, results):
-                g, k, _ = first_trouble(tr, lo, events + c, given_up)
+                g, k, w = first_trouble(tr, lo, events + c, given_up)
                 # Out of a stall only by getting somewhere: a wait puts
                 # the next stall off without leaving the place.
                 there = tr[g - 1][0] if 0 < g <= len(tr) else None
                 if kind == "stuck" and k != "goal" and (there is None or there[0] < stuck_x + 64):
+                    continue
+                # A thing missed is got only by taking it: walking back and
+                # forth past it puts it off without end.
+                if kind in ("brick", "star", "secret") and (k, w) == (kind, what):
                     continue
                 ranked.append(((k == "goal", g - steer.waited(c)), c))
             ranked.sort(key=lambda r: r[0], reverse=True)
