@@ -6,12 +6,13 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 jobs="$(nproc)"
 
-# Compiler warnings are errors here (HOPLAND_WERROR=0 lets them through).
+# Compiler warnings are errors here, in clang's sanitizer build and its fuzz
+# harnesses too (HOPLAND_WERROR=0 lets them through).
+werror=""
 if [[ "${HOPLAND_WERROR:-1}" == 1 ]]; then
-  CMAKE_EXTRA="${CMAKE_EXTRA:-} -DHOPLAND_WERROR=ON" "$root/scripts/setup.sh"
-else
-  "$root/scripts/setup.sh"
+  werror="-DHOPLAND_WERROR=ON"
 fi
+CMAKE_EXTRA="${CMAKE_EXTRA:-} $werror" "$root/scripts/setup.sh"
 # The static checks over the build's compile database (SKIP_TIDY=1 skips them),
 # and the format check (HOPLAND_FORMAT_CHECK=0 skips it).
 if [[ "${SKIP_TIDY:-0}" != 1 ]]; then
@@ -27,7 +28,7 @@ ctest --test-dir "${BUILD_DIR:-$root/build}" --output-on-failure -j "$jobs"
 if [[ "${SKIP_SANITIZERS:-0}" != 1 ]]; then
   if command -v clang++ >/dev/null; then
     san="$root/build-clang-san"
-    extra="-DHOPLAND_SANITIZE=ON -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++"
+    extra="-DHOPLAND_SANITIZE=ON -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ $werror"
   else
     san="$root/build-asan"
     extra="-DHOPLAND_SANITIZE=ON"
