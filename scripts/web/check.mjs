@@ -131,8 +131,8 @@ try {
   let page = await openGame(desktop, url);
   await page.screenshot({ path: path.join(shotsDir, 'desktop_first_frame.png') });
   figures.firstFrame = await page.evaluate(() => Module.hoplandFirstFrameAt);
-  await page.waitForFunction(() => Module.hoplandWorldsLoadedAt, null, { timeout: 60000 });
-  figures.worldsLoaded = await page.evaluate(() => Module.hoplandWorldsLoadedAt);
+  await page.waitForFunction(() => Module.hoplandAllLandedAt, null, { timeout: 60000 });
+  figures.worldsLoaded = await page.evaluate(() => Module.hoplandAllLandedAt);
   const packed = [];
   const walk = (dir, at) => {
     for (const e of fs.readdirSync(dir, { withFileTypes: true }))
@@ -145,7 +145,7 @@ try {
     try { return FS.stat(f) && true; } catch (e) { return false; }
   }).length, packed);
   expect(landed === packed.length && packed.length > 0,
-         `every world's package lands after the first frame (${landed} of ${packed.length} files)`);
+         `every package lands after the first frame (${landed} of ${packed.length} files)`);
   const types = async () => (await dump(page, '')).instances.map((i) => i.type);
   await page.waitForTimeout(1000);
   expect((await types()).includes('ConsentDialog'), 'a fresh start asks the consent question');
@@ -191,7 +191,7 @@ try {
 
   // A level of the last world, asked for at once over the slow link: the game
   // waits on the loading screen until that world's package has landed.
-  const lastWorld = 6;
+  const lastWorld = 'world6';
   const early = await slowLink();
   await early.goto(`${url}?--room=Level28`);
   await early.waitForFunction(() => window.Module && Module.hoplandFirstFrameAt, null,
@@ -201,14 +201,15 @@ try {
   const noRoomYet = (await dump(early, '')).instances === undefined;
   await early.screenshot({ path: path.join(shotsDir, 'waiting_for_level28.png') });
   await waitForRoom(early, 180000);
-  const arrivedThen = await early.evaluate((w) => Module.hoplandArrived.some((a) => a.world === w),
+  const arrivedThen = await early.evaluate((w) => Module.hoplandArrived.some((a) => a.name === w),
                                            lastWorld);
   const players = (await dump(early, 'Player')).instances.length;
   expect(waited === 'Level28' && noRoomYet && arrivedThen && players === 1,
          `a level asked for before its world's package lands waits on the loading screen ` +
          `(waiting for '${waited}'), and starts once it has landed`);
+  figures.menusAt = await early.evaluate(() => Module.hoplandArrived.find((a) => a.name === 'menus').at);
   figures.lastWorldAt = await early.evaluate(
-    (w) => Module.hoplandArrived.find((a) => a.world === w).at, lastWorld);
+    (w) => Module.hoplandArrived.find((a) => a.name === w).at, lastWorld);
   await slow.close();
 
   // A key press in a level.
@@ -269,19 +270,20 @@ const size = (f) => fs.statSync(path.join(pageDir, f)).size;
 const sent = (f) => fs.existsSync(path.join(pageDir, f + '.gz')) ? size(f + '.gz') : size(f);
 const mb = (n) => (n / 1e6).toFixed(2) + ' MB';
 const firstFiles = ['index.html', 'hopland-data.js', 'hopland-data.data', 'hopland.js', 'hopland.wasm'];
-const worlds = fs.readdirSync(pageDir).filter((f) => /^hopland-world\d+\.(data|js)$/.test(f));
+const later = fs.readdirSync(pageDir).filter((f) => /^hopland-(menus|world\d+)\.(data|js)$/.test(f));
 const sum = (files, f) => files.reduce((n, x) => n + f(x), 0);
 console.log(`web: figures: wasm ${mb(size('hopland.wasm'))} (${mb(sent('hopland.wasm'))} gzipped), ` +
             `script ${mb(size('hopland.js'))} (${mb(sent('hopland.js'))}), menus' data ` +
             `${mb(size('hopland-data.data'))} (${mb(sent('hopland-data.data'))})`);
 console.log(`web: figures: sent before the first frame ${mb(sum(firstFiles, sent))} ` +
-            `(${mb(sum(firstFiles, size))} unpacked); worlds' packages after it ` +
-            `${mb(sum(worlds, sent))} (${mb(sum(worlds, size))})`);
+            `(${mb(sum(firstFiles, size))} unpacked); the other menus' and the worlds' packages after it ` +
+            `${mb(sum(later, sent))} (${mb(sum(later, size))})`);
 console.log(`web: figures: first frame ${(figures.firstFrame / 1000).toFixed(2)} s after navigation on ` +
             `loopback, ${(figures.slowFirstFrame / 1000).toFixed(2)} s over 10 Mbit/s ` +
-            `(${figures.slowFirstFrame <= 3000 ? 'within' : 'NOT within'} 3 s); every world ` +
-            `landed ${(figures.worldsLoaded / 1000).toFixed(2)} s on loopback, the last world ` +
-            `${(figures.lastWorldAt / 1000).toFixed(1)} s over 10 Mbit/s`);
+            `(${figures.slowFirstFrame <= 3000 ? 'within' : 'NOT within'} 3 s); every package ` +
+            `landed ${(figures.worldsLoaded / 1000).toFixed(2)} s on loopback; over 10 Mbit/s the other ` +
+            `menus ${(figures.menusAt / 1000).toFixed(1)} s, the last world ` +
+            `${(figures.lastWorldAt / 1000).toFixed(1)} s`);
 const fps = (f) => `${f.shown.toFixed(1)} (game ${f.game.toFixed(1)})`;
 console.log(`web: figures: frames shown a second (and game frames run): at 1280 x 720 menu ` +
             `${fps(figures.menuFps)}, level ${fps(figures.levelFps)}; phone 844 x 390 at 3x menu ` +

@@ -4,9 +4,10 @@
 // STAGE/data holds all of the game's data; TRACES/<room>.txt lists the art
 // pages the native game opened in that room's first frames. What the
 // start-up and the main menu need stays in STAGE/data (the package loaded
-// before the first frame); each world's rooms, music and the pages they are
-// first seen in go to STAGE/packages/worldN, world 1's also taking the other
-// menus, the tutorials, the sounds the menus do not play and every page no
+// before the first frame). Then come STAGE/packages/menus (the level select,
+// the world menus and the settings) and STAGE/packages/worldN: each world's
+// rooms, music and the pages first seen there, world 1's also taking the
+// shop, the tutorials, the sounds the menus do not play and every page no
 // room opened at its start. A page goes to the first package whose rooms
 // open it, so a package never needs one that comes after it.
 import fs from 'node:fs';
@@ -15,18 +16,20 @@ import path from 'node:path';
 const [stage, traces] = process.argv.slice(2);
 const data = path.join(stage, 'data');
 const worlds = 6, levelsPerWorld = 5;
+// In the page's order; the first stays in STAGE/data.
+const names = ['', 'menus', ...Array.from({ length: worlds }, (_, w) => `world${w + 1}`)];
+const first = 0, menus = 1, world = (w) => 1 + w;
 const firstRooms = new Set(['StartRoom', 'MenuRoom']);
+const menuRooms = new Set(['LevelSelectRoom', 'SettingsRoom']);
 const menuSounds = new Set(['sfx_click', 'sfx_coin']);  // a button's press
 const firstSheets = new Set(['dialogs']);                // the menu's panels
 
-// 0: before the first frame; n: world n's package.
 function roomPackage(room) {
-  if (firstRooms.has(room)) return 0;
-  let m = /^World(\d+)MenuRoom$/.exec(room);
-  if (m) return Number(m[1]);
-  m = /^Level(\d+)$/.exec(room);
-  if (m) return Math.min(worlds, Math.ceil(Number(m[1]) / levelsPerWorld));
-  return 1;  // the other menus, the tutorials and the test level
+  if (firstRooms.has(room)) return first;
+  if (menuRooms.has(room) || /^World\d+MenuRoom$/.test(room)) return menus;
+  const m = /^Level(\d+)$/.exec(room);
+  if (m) return world(Math.min(worlds, Math.ceil(Number(m[1]) / levelsPerWorld)));
+  return world(1);  // the shop, the tutorials and the test level
 }
 
 const pageOf = new Map();  // art page -> package
@@ -39,16 +42,16 @@ for (const file of fs.readdirSync(traces)) {
 
 function artPackage(name) {
   const sheet = name.replace(/_\d+(\.half)?\.png$/, '');  // a page, or its half-size copy
-  if (firstSheets.has(sheet)) return 0;
+  if (firstSheets.has(sheet)) return first;
   if (pageOf.has(name)) return pageOf.get(name);
   const m = /_w(\d)$/.exec(sheet);  // a world's enemies, seen only later in a room
-  return m ? Number(m[1]) : 1;
+  return world(m ? Number(m[1]) : 1);
 }
 
 function musicPackage(name) {
-  if (name === 'menu_loop.ogg') return 0;
+  if (name === 'menu_loop.ogg') return first;
   const m = /^world(\d+)\.ogg$/.exec(name);
-  return m ? Number(m[1]) : 1;
+  return world(m ? Number(m[1]) : 1);
 }
 
 const moves = [];
@@ -57,17 +60,17 @@ for (const name of fs.readdirSync(path.join(data, 'art')))
   if (name.endsWith('.png')) add('art', name, artPackage(name));
 for (const name of fs.readdirSync(path.join(data, 'music'))) add('music', name, musicPackage(name));
 for (const name of fs.readdirSync(path.join(data, 'sound')))
-  add('sound', name, menuSounds.has(path.parse(name).name) ? 0 : 1);
+  add('sound', name, menuSounds.has(path.parse(name).name) ? first : world(1));
 for (const name of fs.readdirSync(path.join(data, 'rooms')))
   if (name.endsWith('.tmj')) add('rooms', name, roomPackage(path.parse(name).name));
 
-const sizes = new Array(worlds + 1).fill(0);
+const sizes = new Array(names.length).fill(0);
 for (const [file, where] of moves) {
-  const to = path.join(stage, 'packages', `world${where}`, 'data', file);
+  const to = path.join(stage, 'packages', names[where], 'data', file);
   fs.mkdirSync(path.dirname(to), { recursive: true });
   sizes[where] += fs.statSync(path.join(data, file)).size;
   fs.renameSync(path.join(data, file), to);
 }
-for (let w = 1; w <= worlds; ++w)
-  console.log(`web: world ${w}'s package: ${moves.filter(([, p]) => p === w).length} files, ` +
-              `${(sizes[w] / 1e6).toFixed(1)} MB`);
+for (let p = 1; p < names.length; ++p)
+  console.log(`web: package ${names[p]}: ${moves.filter(([, w]) => w === p).length} files, ` +
+              `${(sizes[p] / 1e6).toFixed(1)} MB`);

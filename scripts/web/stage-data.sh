@@ -2,8 +2,9 @@
 # Gathers the native build's data for the page and packs it:
 #   stage-data.sh NATIVE_DATA NATIVE_GAME STAGE PAGE
 # hopland-data.* holds what the start-up and the main menu need and is
-# loaded before the game starts; the rest comes in hopland-worldN.*, which
-# the page loads one after the other once the first frame shows (see
+# loaded before the game starts; the rest comes in hopland-menus.* (the
+# other menus) and hopland-worldN.*, which the page loads one after the
+# other once the first frame shows (see
 # split-packages.mjs for what goes where). Which art a room needs is seen by
 # running the native game in it under strace. The fonts the native game
 # opens from Debian's font folders are copied in beside their role table,
@@ -72,7 +73,8 @@ pack() {
     --js-output="$page/$name.js" >"$stage/packager.log" 2>&1 || { cat "$stage/packager.log" >&2; exit 1; }
 }
 rm -f "$page"/hopland-*.{js,data}
-for w in 1 2 3 4 5 6; do
-  [[ -d $stage/packages/world$w ]] && pack "hopland-world$w" "$stage/packages/world$w@/"
+for dir in "$stage"/packages/*/; do
+  name=$(basename "$dir")
+  pack "hopland-$name" "$stage/packages/$name@/"
 done
 pack hopland-data "$stage/data@/data"
