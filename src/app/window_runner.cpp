@@ -78,15 +78,18 @@ int run_windowed(const CommandLine& cl, const char* argv0) {
   // game: each takes a few tens of milliseconds, and the first picture
   // waits for both.
   std::exception_ptr fault;
-  std::thread loader([&] {
-    try {
-      load();
-    } catch (...) {
-      fault = std::current_exception();
-    }
-  });
-  start_display_system();
-  loader.join();
+  {
+    const DisplayStartEnvironment quiet_start;
+    std::thread loader([&] {
+      try {
+        load();
+      } catch (...) {
+        fault = std::current_exception();
+      }
+    });
+    start_display_system();
+    loader.join();
+  }
   if (fault) std::rethrow_exception(fault);
 #endif
   if (!started) return 2;

@@ -56,6 +56,23 @@ class WindowLoop {
 // starts it itself when it was not); a fault shows when the window opens.
 void start_display_system();
 
+// While it lives, the environment leaves out of the display's start what
+// the game does not use (on Linux desktops: the X input method's compose
+// table, launching a desktop bus where none is named); the user's own comes
+// back when it goes. The environment is not safe to change while another
+// thread reads it: made before the game's other threads start, gone after
+// they are joined.
+class DisplayStartEnvironment {
+ public:
+  DisplayStartEnvironment();
+  ~DisplayStartEnvironment();
+  DisplayStartEnvironment(const DisplayStartEnvironment&) = delete;
+  DisplayStartEnvironment& operator=(const DisplayStartEnvironment&) = delete;
+
+ private:
+  bool compose_set_ = false, bus_set_ = false;
+};
+
 // Opens a resizable window for the game; nothing (the fault printed) when
 // it cannot open.
 std::unique_ptr<WindowLoop> open_window(FrameSource& game, const SpriteBank& bank,

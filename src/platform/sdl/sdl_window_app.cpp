@@ -262,18 +262,30 @@ bool SdlWindowLoop::pass() {
 
 }  // namespace
 
-void start_display_system() {
-  set_hints();
+DisplayStartEnvironment::DisplayStartEnvironment() {
 #if defined(__linux__) && !defined(__ANDROID__)
   // The game takes no typed text, only keys: the X input method's compose
   // table (thousands of lines of the locale's, parsed as the display starts)
   // would never be used.
-  setenv("XCOMPOSEFILE", "/dev/null", 0);
+  compose_set_ = !getenv("XCOMPOSEFILE") && setenv("XCOMPOSEFILE", "/dev/null", 0) == 0;
   // With no desktop bus named, SDL's start would fork a program to launch
   // one; there is then no desktop on it to talk to (no screensaver to hold
   // off, no input method).
-  if (!getenv("DBUS_SESSION_BUS_ADDRESS")) setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
+  bus_set_ = !getenv("DBUS_SESSION_BUS_ADDRESS") &&
+             setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0) == 0;
 #endif
+}
+
+DisplayStartEnvironment::~DisplayStartEnvironment() {
+#if defined(__linux__) && !defined(__ANDROID__)
+  // What the game starts later (a browser for a link) gets the user's own.
+  if (compose_set_) unsetenv("XCOMPOSEFILE");
+  if (bus_set_) unsetenv("DBUS_SESSION_BUS_ADDRESS");
+#endif
+}
+
+void start_display_system() {
+  set_hints();
   SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
