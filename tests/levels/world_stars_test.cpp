@@ -64,7 +64,7 @@ StarsSeen stars_of(const std::vector<nlohmann::json>& frames) {
 
 // Levels of those worlds still without a stars session: the finder has not
 // got through them yet.
-const std::set<std::string> kNotFoundYet{"Level10", "Level19", "Level20"};
+const std::set<std::string> kNotFoundYet{"Level19", "Level20"};
 
 class WorldStars : public ::testing::TestWithParam<WorldRow> {};
 
@@ -171,9 +171,9 @@ std::string listed(const std::map<long, std::string>& things) {
 // Levels whose secret is not written down yet (so not proven either).
 const std::set<std::string> kSecretsNotFoundYet{
     // grassland
-    "Level7",  "Level8",  "Level9",  "Level10",  // desert
-    "Level13", "Level14", "Level15",             // snow
-    "Level18", "Level19", "Level20",             // valley
+    "Level7",  "Level8",  "Level9",   // desert
+    "Level13", "Level14", "Level15",  // snow
+    "Level18", "Level19", "Level20",  // valley
 };
 
 class WorldSecrets : public ::testing::TestWithParam<WorldRow> {};
