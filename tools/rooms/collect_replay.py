@@ -12,7 +12,7 @@ the try that gets furthest), starting from the level's own session, with
 more kinds of trouble: walking past a star brick that was never struck,
 a star that leaves the room untaken, and walking past a secret's thing
 (a coin, a block, an extra life in one of the areas of the level's secrets
-file, tests/levels/secrets/<Room>.json) still untaken. It also tries
+file, tests/levels/secrets/<Room>.json) that is never come back for. It also tries
 stepping back a little, for a brick that is struck from below its far
 side. A thing it cannot get at is given up and named, so that the level
 can be changed where it asks too much; the session it writes takes
@@ -123,7 +123,9 @@ def first_trouble(trace, since, events, given_up):
             if bid not in given_up and player[0] > bx + 64 + PASSED_BY:
                 return g, "brick", bid
         for sid in secrets:
-            if sid not in given_up and player[0] > SECRETS[sid][1] + 64 + PASSED_BY:
+            # Passed by and never come back for: a detour may take it later.
+            if sid not in given_up and player[0] > SECRETS[sid][1] + 64 + PASSED_BY and \
+                    sid in trace[-1][3]:
                 return g, "secret", sid
         for sid, (sx, sy) in before.items():
             if sid in stars or sid in given_up:
