@@ -171,7 +171,7 @@ std::string listed(const std::map<long, std::string>& things) {
 // Levels whose secret is not written down yet (so not proven either).
 const std::set<std::string> kSecretsNotFoundYet{
     // grassland
-    "Level7",  "Level8",  "Level9",   // desert
+    "Level7",  "Level8",              // desert
     "Level13", "Level14", "Level15",  // snow
     "Level18", "Level19", "Level20",  // valley
 };
