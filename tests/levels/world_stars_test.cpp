@@ -66,41 +66,45 @@ StarsSeen stars_of(const std::vector<nlohmann::json>& frames) {
 // got through them yet.
 const std::set<std::string> kNotFoundYet{"Level19", "Level20"};
 
-class WorldStars : public ::testing::TestWithParam<WorldRow> {};
-
-TEST_P(WorldStars, EveryStarBrickIsStruckAndEveryStarTakenOnTheWayToTheGoal) {
-  int levels = 0;
-  for (const LevelRow& level : level_rows()) {
-    if (level.world != GetParam().number) continue;
-    ++levels;
-    if (kNotFoundYet.count(level.room)) continue;
-    const auto session = fixture(std::string("levels/stars/") + level.room + ".txt");
-    const long frames = goal_frame(session) + 100;
-    for (const SessionDisplay& display : {kDesktop, kPhone}) {
-      SCOPED_TRACE(std::string(level.room) + " on the " + display.name);
-      const auto seen = play_session_frames(level.room, session, frames, display, true,
-                                            "Player,Goal,PlayerDeath,StarBrick,Star");
-      ASSERT_GT(seen.size(), 1u);
-      expect_ends_alive_at_the_goal(seen.back(), level.room);
-      const StarsSeen s = stars_of(seen);
-      EXPECT_GE(s.bricks_at_start, 1) << "the level has its star";
-      EXPECT_EQ(s.bricks_left, 0) << "every star brick struck";
-      EXPECT_EQ(s.stars_out, s.bricks_at_start) << "each let its star out";
-      EXPECT_EQ(s.stars_taken, s.stars_out) << "and every star was caught";
-    }
-  }
-  EXPECT_EQ(levels, 5);
-}
-
-// The worlds with stars sessions so far.
-std::vector<WorldRow> worlds() {
-  std::vector<WorldRow> out;
-  for (int number : {1, 2, 3, 4, 5, 6}) out.push_back(world_row(number));
+// The levels of the six worlds, one test each, so that a slow build (the
+// sanitizers) spreads them over its cores and none runs into the time limit.
+std::vector<LevelRow> world_levels() {
+  std::vector<LevelRow> out;
+  for (const LevelRow& level : level_rows())
+    if (level.world >= 1) out.push_back(level);
   return out;
 }
 
-INSTANTIATE_TEST_SUITE_P(Worlds, WorldStars, ::testing::ValuesIn(worlds()),
-                         [](const auto& info) { return std::string(info.param.name); });
+std::string room_of(const ::testing::TestParamInfo<LevelRow>& info) { return info.param.room; }
+
+TEST(WorldStars, EveryWorldHasFiveLevels) {
+  std::map<int, int> levels;
+  for (const LevelRow& level : world_levels()) ++levels[level.world];
+  for (int world = 1; world <= 6; ++world) EXPECT_EQ(levels[world], 5) << "world " << world;
+}
+
+class LevelStars : public ::testing::TestWithParam<LevelRow> {};
+
+TEST_P(LevelStars, EveryStarBrickIsStruckAndEveryStarTakenOnTheWayToTheGoal) {
+  const LevelRow& level = GetParam();
+  if (kNotFoundYet.count(level.room)) GTEST_SKIP() << "no stars session yet";
+  const auto session = fixture(std::string("levels/stars/") + level.room + ".txt");
+  const long frames = goal_frame(session) + 100;
+  for (const SessionDisplay& display : {kDesktop, kPhone}) {
+    SCOPED_TRACE(std::string(level.room) + " on the " + display.name);
+    const auto seen = play_session_frames(level.room, session, frames, display, true,
+                                          "Player,Goal,PlayerDeath,StarBrick,Star");
+    ASSERT_GT(seen.size(), 1u);
+    expect_ends_alive_at_the_goal(seen.back(), level.room);
+    const StarsSeen s = stars_of(seen);
+    EXPECT_GE(s.bricks_at_start, 1) << "the level has its star";
+    EXPECT_EQ(s.bricks_left, 0) << "every star brick struck";
+    EXPECT_EQ(s.stars_out, s.bricks_at_start) << "each let its star out";
+    EXPECT_EQ(s.stars_taken, s.stars_out) << "and every star was caught";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, LevelStars, ::testing::ValuesIn(world_levels()), room_of);
 
 // What a secret can hold: the things a player takes or strikes. A struck
 // block changes its type, so it leaves this list too.
@@ -176,56 +180,42 @@ const std::set<std::string> kSecretsNotFoundYet{
     "Level18", "Level19", "Level20",  // valley
 };
 
-class WorldSecrets : public ::testing::TestWithParam<WorldRow> {};
+class LevelSecrets : public ::testing::TestWithParam<LevelRow> {};
 
 // Each secret holds something at the start that the level's own session
 // passes by, and its stars session has taken all of it by the goal's touch.
-TEST_P(WorldSecrets, EverySecretIsOffTheGoalsRouteAndTakenByTheStarsSession) {
-  int levels = 0;
-  for (const LevelRow& level : level_rows()) {
-    if (level.world != GetParam().number) continue;
-    ++levels;
-    SCOPED_TRACE(level.room);
-    const auto file = fixture(std::string("levels/secrets/") + level.room + ".json");
-    if (kSecretsNotFoundYet.count(level.room)) {
-      EXPECT_FALSE(std::filesystem::exists(file)) << "written down now: off the not-found list";
-      continue;
-    }
-    ASSERT_TRUE(std::filesystem::exists(file)) << file;
-    const auto stars = fixture(std::string("levels/stars/") + level.room + ".txt");
-    ASSERT_TRUE(std::filesystem::exists(stars)) << "a secret needs the stars session that takes it";
-    const auto own = fixture(std::string("levels/replays/") + level.room + ".txt");
-    const auto secrets = secrets_in(file);
-    const auto start = play_session_frames(level.room, stars, 1, kDesktop, false, kTakeable).back();
-    const auto own_end =
-        play_session_frames(level.room, own, goal_frame(own) + 1, kDesktop, false, kTakeable)
-            .back();
-    for (const Secret& s : secrets) {
-      SCOPED_TRACE(s.what);
-      const auto held = held_by(s, start);
-      EXPECT_FALSE(held.empty()) << "the area holds something to take";
-      EXPECT_FALSE(left_of(held, own_end).empty()) << "the level's own session takes it all";
-    }
-    for (const SessionDisplay& display : {kDesktop, kPhone}) {
-      SCOPED_TRACE(display.name);
-      const auto end =
-          play_session_frames(level.room, stars, goal_frame(stars) + 1, display, false, kTakeable)
-              .back();
-      for (const Secret& s : secrets)
-        EXPECT_EQ(listed(left_of(held_by(s, start), end)), "") << s.what << ": left untaken";
-    }
+TEST_P(LevelSecrets, EverySecretIsOffTheGoalsRouteAndTakenByTheStarsSession) {
+  const LevelRow& level = GetParam();
+  const auto file = fixture(std::string("levels/secrets/") + level.room + ".json");
+  if (kSecretsNotFoundYet.count(level.room)) {
+    EXPECT_FALSE(std::filesystem::exists(file)) << "written down now: off the not-found list";
+    return;
   }
-  EXPECT_EQ(levels, 5);
+  ASSERT_TRUE(std::filesystem::exists(file)) << file;
+  const auto stars = fixture(std::string("levels/stars/") + level.room + ".txt");
+  ASSERT_TRUE(std::filesystem::exists(stars)) << "a secret needs the stars session that takes it";
+  const auto own = fixture(std::string("levels/replays/") + level.room + ".txt");
+  const auto secrets = secrets_in(file);
+  const auto start = play_session_frames(level.room, stars, 1, kDesktop, false, kTakeable).back();
+  const auto own_end =
+      play_session_frames(level.room, own, goal_frame(own) + 1, kDesktop, false, kTakeable).back();
+  for (const Secret& s : secrets) {
+    SCOPED_TRACE(s.what);
+    const auto held = held_by(s, start);
+    EXPECT_FALSE(held.empty()) << "the area holds something to take";
+    EXPECT_FALSE(left_of(held, own_end).empty()) << "the level's own session takes it all";
+  }
+  for (const SessionDisplay& display : {kDesktop, kPhone}) {
+    SCOPED_TRACE(display.name);
+    const auto end =
+        play_session_frames(level.room, stars, goal_frame(stars) + 1, display, false, kTakeable)
+            .back();
+    for (const Secret& s : secrets)
+      EXPECT_EQ(listed(left_of(held_by(s, start), end)), "") << s.what << ": left untaken";
+  }
 }
 
-std::vector<WorldRow> all_worlds() {
-  std::vector<WorldRow> out;
-  for (int number = 1; number <= 6; ++number) out.push_back(world_row(number));
-  return out;
-}
-
-INSTANTIATE_TEST_SUITE_P(Worlds, WorldSecrets, ::testing::ValuesIn(all_worlds()),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Levels, LevelSecrets, ::testing::ValuesIn(world_levels()), room_of);
 
 }  // namespace
 }  // namespace hopland::test
