@@ -176,7 +176,6 @@ std::string listed(const std::map<long, std::string>& things) {
 const std::set<std::string> kSecretsNotFoundYet{
     // grassland
     "Level7",  "Level8",              // desert
-    "Level13", "Level14", "Level15",  // snow
     "Level18", "Level19", "Level20",  // valley
 };
 
