@@ -175,7 +175,7 @@ std::string listed(const std::map<long, std::string>& things) {
 // Levels whose secret is not written down yet (so not proven either).
 const std::set<std::string> kSecretsNotFoundYet{
     // grassland
-    "Level7",  "Level8",              // desert
+    "Level8",                         // desert
     "Level18", "Level19", "Level20",  // valley
 };
 
