@@ -64,7 +64,7 @@ StarsSeen stars_of(const std::vector<nlohmann::json>& frames) {
 
 // Levels of those worlds still without a stars session: the finder has not
 // got through them yet.
-const std::set<std::string> kNotFoundYet{"Level20"};
+const std::set<std::string> kNotFoundYet{};
 
 // The levels of the six worlds, one test each, so that a slow build (the
 // sanitizers) spreads them over its cores and none runs into the time limit.
@@ -175,8 +175,7 @@ std::string listed(const std::map<long, std::string>& things) {
 // Levels whose secret is not written down yet (so not proven either).
 const std::set<std::string> kSecretsNotFoundYet{
     // grassland
-    "Level8",   // desert
-    "Level20",  // valley
+    "Level8",  // desert
 };
 
 class LevelSecrets : public ::testing::TestWithParam<LevelRow> {};
