@@ -25,9 +25,9 @@ function findChromium() {
   throw new Error('no chromium on PATH (install Debian\'s chromium)');
 }
 
-function serve() {
+function serve(...options) {
   return new Promise((resolve, reject) => {
-    const server = spawn(process.execPath, [path.join(here, 'serve.mjs'), pageDir, '0'],
+    const server = spawn(process.execPath, [path.join(here, 'serve.mjs'), pageDir, '0', ...options],
                          { stdio: ['ignore', 'pipe', 'inherit'] });
     server.stdout.on('data', (text) => {
       const m = /http:\/\/127\.0\.0\.1:(\d+)\//.exec(String(text));
@@ -212,13 +212,52 @@ try {
     (w) => Module.hoplandArrived.find((a) => a.name === w).at, lastWorld);
   await slow.close();
 
+  // A package that does not come: the page asks again with longer waits,
+  // then the loading screen says so, and a key press asks once more.
+  const flaky = await serve('--fail', 'hopland-world1.data=4');
+  try {
+    page = await openGame(desktop, `${flaky.url}?--room=Tutorial2`);
+    await page.waitForFunction(() => Module.hoplandRetry, null, { timeout: 60000 });
+    await page.waitForTimeout(300);
+    await page.screenshot({ path: path.join(shotsDir, 'package_failed.png') });
+    const tries = await page.evaluate(() => Module.hoplandFailures.map((f) => f.at));
+    const stillWaiting = await waiting(page);
+    await page.keyboard.press('Space');
+    await waitForRoom(page, 30000);
+    const inRoom = (await dump(page, 'Player')).instances.length;
+    const gaps = tries.slice(1).map((t, i) => (t - tries[i]) / 1000);
+    expect(tries.length === 4 && stillWaiting === 'Tutorial2' && inRoom === 1 &&
+           gaps.every((g, i) => i === 0 || g > gaps[i - 1]),
+           `a package that fails is tried ${tries.length} times (waits ` +
+           `${gaps.map((g) => g.toFixed(1)).join(', ')} s), the loading screen says so, and a ` +
+           'key press brings it: the level starts');
+    await page.close();
+  } finally {
+    flaky.server.kill();
+  }
+
+  // The longest frame of a level's start: from the frame after its world's
+  // package landed (that frame takes in the package) to 1.5 s into the
+  // level; the room's first pages loaded one a frame before it starts, and
+  // without that ("#cold": all of them in the room's first frame).
+  const levelStart = async (address) => {
+    const p = await openGame(desktop, address);
+    const entered = await waitForRoom(p);
+    await p.waitForTimeout(1500);
+    const worst = await p.evaluate((to) => {
+      const landed = Module.hoplandArrived.find((a) => a.name === 'world1').at;
+      const gaps = window.hoplandGaps.filter(([t]) => t > landed && t <= to);
+      return { landing: gaps[0][1], worst: Math.max(...gaps.slice(1).map(([, d]) => d)) };
+    }, entered + 1500);
+    return { page: p, ...worst };
+  };
+  const cold = await levelStart(`${url}?--room=Tutorial2#cold`);
+  await cold.page.close();
+  figures.coldStart = cold;
+  const warm = await levelStart(`${url}?--room=Tutorial2`);
+  figures.warmStart = warm;
   // A key press in a level.
-  page = await openGame(desktop, `${url}?--room=Tutorial2`);
-  const entered = await waitForRoom(page);
-  await page.waitForTimeout(1500);
-  figures.levelStartFrame = await page.evaluate((from) => Math.max(
-    ...window.hoplandGaps.filter(([t]) => t >= from - 50 && t <= from + 1500).map(([, d]) => d)),
-    entered);
+  page = warm.page;
   const before = await playerX(page);
   await page.keyboard.down('ArrowRight');
   await page.waitForTimeout(1000);
@@ -289,7 +328,11 @@ console.log(`web: figures: frames shown a second (and game frames run): at 1280 
             `${fps(figures.menuFps)}, level ${fps(figures.levelFps)}; phone 844 x 390 at 3x menu ` +
             `${fps(figures.phoneMenuFps)} drawn at ${figures.phoneMenuRatio.toFixed(2)}x, level ` +
             `${fps(figures.phoneLevelFps)} drawn at ${figures.phoneLevelRatio.toFixed(2)}x`);
-console.log(`web: figures: longest frame at a level's start ${figures.levelStartFrame.toFixed(0)} ms`);
+console.log(`web: figures: longest frame at a level's start (Tutorial2) ` +
+            `${figures.warmStart.worst.toFixed(0)} ms with its pages loaded a frame at a time before ` +
+            `it, ${figures.coldStart.worst.toFixed(0)} ms with all of them in its first frame; ` +
+            `the frame its package landed in ${figures.warmStart.landing.toFixed(0)} ms ` +
+            `(${figures.coldStart.landing.toFixed(0)} ms)`);
 if (failures.length) {
   console.log(`web: ${failures.length} check(s) failed`);
   process.exit(1);

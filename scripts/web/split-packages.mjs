@@ -8,7 +8,8 @@
 // the world menus and the settings) and STAGE/packages/worldN: each world's
 // rooms, music and the pages first seen there, world 1's also taking the
 // shop, the tutorials, the sounds the menus do not play and every page no
-// room opened at its start. A page goes to the first package whose rooms
+// room opened at its start; each room's list of those pages goes with its
+// layout (rooms/<room>.pages). A page goes to the first package whose rooms
 // open it, so a package never needs one that comes after it.
 import fs from 'node:fs';
 import path from 'node:path';
@@ -63,6 +64,15 @@ for (const name of fs.readdirSync(path.join(data, 'sound')))
   add('sound', name, menuSounds.has(path.parse(name).name) ? first : world(1));
 for (const name of fs.readdirSync(path.join(data, 'rooms')))
   if (name.endsWith('.tmj')) add('rooms', name, roomPackage(path.parse(name).name));
+
+// Each room's list of the pages it opens first goes with its layout: the
+// page loads them before the room starts.
+for (const file of fs.readdirSync(traces)) {
+  const room = path.basename(file, '.txt');
+  if (!fs.existsSync(path.join(data, 'rooms', `${room}.tmj`))) continue;
+  fs.copyFileSync(path.join(traces, file), path.join(data, 'rooms', `${room}.pages`));
+  add('rooms', `${room}.pages`, roomPackage(room));
+}
 
 const sizes = new Array(names.length).fill(0);
 for (const [file, where] of moves) {

@@ -17,6 +17,7 @@ struct Page {
   const Game* game = nullptr;
   bool shown_first_frame = false;
   std::function<void()> arrived;
+  std::function<void()> failed;
   std::function<int()> finish;
 };
 
@@ -57,6 +58,10 @@ void page_pass(void*) {
 
 }  // namespace
 
+bool page_warms_rooms() {
+  return EM_ASM_INT({ return window.location.hash == = '#cold' ? 0 : 1; }) != 0;
+}
+
 void page_canvas_size(int& width, int& height) {
   double w = 0, h = 0;
   if (emscripten_get_element_css_size("#canvas", &w, &h) != EMSCRIPTEN_RESULT_SUCCESS || w < 1 ||
@@ -67,8 +72,8 @@ void page_canvas_size(int& width, int& height) {
 }
 
 void run_on_page(WindowLoop& loop, const Game& game, std::function<void()> arrived,
-                 std::function<int()> finish) {
-  page() = Page{&loop, &game, false, std::move(arrived), std::move(finish)};
+                 std::function<void()> failed, std::function<int()> finish) {
+  page() = Page{&loop, &game, false, std::move(arrived), std::move(failed), std::move(finish)};
   // 0: at the display's rate; false: main returns, and nothing on its stack is needed.
   emscripten_set_main_loop_arg(page_pass, nullptr, 0, false);
 }
@@ -88,6 +93,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE void hopland_page_shown() {
 // Called by the page's script when one of its data packages has landed.
 extern "C" EMSCRIPTEN_KEEPALIVE void hopland_page_arrived() {
   if (hopland::page().arrived) hopland::page().arrived();
+}
+
+// Called by the page's script when a package has not come after a few tries.
+extern "C" EMSCRIPTEN_KEEPALIVE void hopland_page_failed() {
+  if (hopland::page().failed) hopland::page().failed();
 }
 
 // The room the game waits for, or "" when it waits for none.

@@ -12,9 +12,15 @@ namespace hopland {
 // browser's lasting storage; `finish` runs when the loop is over and gives
 // the run's exit status. The page's script may read the game's state as
 // the headless runner dumps it. `arrived` runs each time one of the page's
-// data packages has landed. Returns at once.
+// data packages has landed, `failed` when one has not come after a few tries
+// (the page asks for it again when its `Module.hoplandRetry` is called).
+// Returns at once.
 void run_on_page(WindowLoop& loop, const Game& game, std::function<void()> arrived,
-                 std::function<int()> finish);
+                 std::function<void()> failed, std::function<int()> finish);
+
+// Whether a room's first pages are loaded before it starts; an address
+// ending in "#cold" turns it off, to measure what it saves.
+bool page_warms_rooms();
 
 // The size the page gives the game's canvas, in CSS pixels.
 void page_canvas_size(int& width, int& height);

@@ -18,7 +18,10 @@
 #include "services/in_game_dialogs.hpp"
 
 #if defined(__EMSCRIPTEN__)
+#include <emscripten.h>
+
 #include "app/browser_page.hpp"
+#include "app/room_warmup.hpp"
 #endif
 
 namespace hopland {
@@ -35,6 +38,9 @@ struct WindowedRun {
   InGameDialogs dialogs;
   std::unique_ptr<Game> game;
   ScriptFeed feed;
+#if defined(__EMSCRIPTEN__)
+  std::unique_ptr<RoomWarmup> warmup;
+#endif
   std::unique_ptr<WindowLoop> loop;  // last: it stops before the game it drives goes
 };
 
@@ -64,9 +70,14 @@ int run_windowed(const CommandLine& cl, const char* argv0) {
     // later: a room whose layout has not come yet is waited for. A package's
     // files all land together, after those of the packages before it, so
     // its layouts come with their art and music.
-    g.set_room_arrival([&g](const std::string& room) {
+    // Once the window is open, a room's first pages are loaded before it
+    // starts, one a frame, on the loading screen.
+    if (page_warms_rooms()) run->warmup = std::make_unique<RoomWarmup>(g.sprites());
+    g.set_room_arrival([&g, r = run.get()](const std::string& room) {
       std::error_code ec;
-      return std::filesystem::exists(g.room_file(room), ec);
+      const auto layout = g.room_file(room);
+      if (!std::filesystem::exists(layout, ec)) return false;
+      return !r->loop || !r->warmup || r->warmup->ready(layout, *r->loop);
     });
 #endif
     started = g.start_room(first_room(cl));
@@ -116,10 +127,18 @@ int run_windowed(const CommandLine& cl, const char* argv0) {
   std::shared_ptr<WindowedRun> page_run(std::move(run));
   WindowedRun* r = page_run.get();
   const auto arrived = [r, data_dir] {
+    r->game->set_arrival_failed(nullptr);
     for (const auto& fault : r->mixer.load_arrivals(data_dir))
       std::cerr << "hopland: " << fault << '\n';
   };
-  run_on_page(*page_run->loop, *page_run->game, arrived, [page_run]() mutable {
+  const auto failed = [r] {
+    r->game->set_arrival_failed([] {
+      EM_ASM({
+        if (Module.hoplandRetry) Module.hoplandRetry();
+      });
+    });
+  };
+  run_on_page(*page_run->loop, *page_run->game, arrived, failed, [page_run]() mutable {
     const bool failed = page_run->game->stopped_on_error();
     page_run.reset();  // the game writes what its save still holds
     return failed ? 2 : 0;

@@ -187,10 +187,29 @@ void Game::advance_frame() {
   for (const auto& hook : frame_end_hooks_) hook(room_changed);
 }
 
+namespace {
+
+bool anything_pressed(const Input& input) {
+  if (!input.codes_pressed().empty()) return true;
+  for (const Pointer& p : input.pointers())
+    if (p.pressed) return true;
+  for (int slot = 0; slot < kPadSlots; ++slot)
+    for (const Button& b : input.pad(slot).buttons)
+      if (b.pressed) return true;
+  return false;
+}
+
+}  // namespace
+
 // Nothing of the game runs while it waits for a room's data: the frame
 // passes with its input and sound, and shows the loading state.
 void Game::wait_a_frame() {
   input_.begin_frame();
+  if (arrival_retry_ && anything_pressed(input_)) {
+    const auto retry = std::move(arrival_retry_);
+    arrival_retry_ = nullptr;
+    retry();
+  }
   draw_waiting();
   services_.audio->advance_frame();
   input_.end_frame();
@@ -207,9 +226,15 @@ void Game::draw_waiting() {
     frame_.port_w = 1280;
     frame_.port_h = 720;
   }
-  Canvas(frame_.screen)
-      .text("font_main", "Loading…", frame_.view.width() / 2, frame_.view.height() / 2,
-            HAlign::Center, VAlign::Middle);
+  const double x = frame_.view.width() / 2, y = frame_.view.height() / 2;
+  Canvas screen(frame_.screen);
+  if (!arrival_retry_) {
+    screen.text("font_main", "Loading…", x, y, HAlign::Center, VAlign::Middle);
+    return;
+  }
+  screen.text("font_main", "The connection failed.", x, y - 30, HAlign::Center, VAlign::Middle);
+  screen.text("font_main", "Tap or press a key to try again.", x, y + 30, HAlign::Center,
+              VAlign::Middle);
 }
 
 void Game::clear_frame(bool drawn, bool use_buffer) {

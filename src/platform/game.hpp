@@ -66,6 +66,11 @@ class Game final : public FrameSource {
   void set_room_arrival(std::function<bool(const std::string& room)> arrived) {
     room_arrived_ = std::move(arrived);
   }
+  // Where that data has stopped coming (the page lost its connection), the
+  // waiting screen says so, and the player's next key, pad button or tap
+  // there calls `retry` once and shows "Loading…" again. Null: it is coming.
+  void set_arrival_failed(std::function<void()> retry) { arrival_retry_ = std::move(retry); }
+  [[nodiscard]] bool arrival_failed() const { return arrival_retry_ != nullptr; }
   // The room the game waits for, if any.
   [[nodiscard]] const std::optional<std::string>& waiting_for() const { return waiting_room_; }
   [[nodiscard]] std::optional<std::string> next_room_name() const;
@@ -172,6 +177,7 @@ class Game final : public FrameSource {
   std::optional<std::string> pending_room_;
   std::optional<std::string> waiting_room_;
   std::function<bool(const std::string&)> room_arrived_;
+  std::function<void()> arrival_retry_;
   std::vector<AsyncEvent> events_;
   std::vector<std::string> calls_;
   std::vector<std::function<void()>> background_hooks_;

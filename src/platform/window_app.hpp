@@ -47,6 +47,10 @@ class WindowLoop {
   virtual void come_back() = 0;
   // Frames of game logic run so far.
   [[nodiscard]] virtual long frames_run() const = 0;
+  // Loads an atlas page (its index in the sprite bank) for draws at `scale`
+  // output pixels per art pixel ahead of its first draw, where there are no
+  // threads to decode it on the side; true when it had to be loaded.
+  virtual bool warm_page(int atlas, double scale) = 0;
 };
 
 // Starts the display's system (SDL's video and events: the display server,

@@ -27,14 +27,22 @@ class RoomArrivalTest : public ::testing::Test {
     return *static_cast<Walker*>(
         game.room().all_of_type(game.game().types().find("Walker").value())[0]);
   }
-  // The frame shows only the loading text.
-  void expect_loading_screen() {
+  // The texts of the frame, which shows nothing else.
+  std::vector<std::string> screen_texts() {
     const Frame& f = game.game().frame();
     EXPECT_TRUE(f.room.empty());
-    ASSERT_EQ(f.screen.size(), 1u);
-    const auto* text = std::get_if<DrawTextCmd>(&f.screen[0]);
-    ASSERT_NE(text, nullptr);
-    EXPECT_EQ(text->text, "Loading…");
+    std::vector<std::string> texts;
+    for (const auto& cmd : f.screen) {
+      const auto* text = std::get_if<DrawTextCmd>(&cmd);
+      EXPECT_NE(text, nullptr);
+      if (text) texts.push_back(text->text);
+    }
+    return texts;
+  }
+  void expect_loading_screen() { EXPECT_EQ(screen_texts(), std::vector<std::string>{"Loading…"}); }
+  void expect_failure_screen() {
+    EXPECT_EQ(screen_texts(), (std::vector<std::string>{"The connection failed.",
+                                                        "Tap or press a key to try again."}));
   }
   std::set<std::string> arrived;
   test::TestGame game{[](TypeRegistry& t) { t.add<Walker>("Walker"); }};
@@ -63,6 +71,39 @@ TEST_F(RoomArrivalTest, TheFirstRoomWaitsWhenItHasNotArrived) {
   game.frames(5);
   EXPECT_FALSE(game.game().quit_requested());
   expect_loading_screen();
+  arrived.insert("LateRoom");
+  game.frames(1);
+  ASSERT_TRUE(game.game().has_room());
+  EXPECT_EQ(game.room().name(), "LateRoom");
+}
+
+// The page stops asking for data that did not come; the player's next key
+// or tap on the waiting screen asks again, once.
+TEST_F(RoomArrivalTest, DataThatStoppedComingIsAskedForAgainByAKeyOrATap) {
+  ASSERT_TRUE(game.game().start_room("LateRoom"));
+  int retries = 0;
+  game.game().set_arrival_failed([&retries] { ++retries; });
+  game.frames(3);
+  expect_failure_screen();
+  EXPECT_EQ(retries, 0);
+
+  game.input().keyboard_event(KeyCode::Space, true);
+  game.frames(1);
+  game.input().keyboard_event(KeyCode::Space, false);
+  EXPECT_EQ(retries, 1);
+  expect_loading_screen();
+  game.frames(3);
+  EXPECT_EQ(retries, 1) << "one press asks once";
+
+  game.game().set_arrival_failed([&retries] { ++retries; });  // failed again
+  game.frames(1);
+  expect_failure_screen();
+  game.input().pointer_event(1, 300, 200, true, false);
+  game.frames(1);
+  game.input().pointer_event(1, 300, 200, false, true);
+  EXPECT_EQ(retries, 2);
+  expect_loading_screen();
+
   arrived.insert("LateRoom");
   game.frames(1);
   ASSERT_TRUE(game.game().has_room());

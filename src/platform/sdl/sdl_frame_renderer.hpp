@@ -45,6 +45,13 @@ class SdlFrameRenderer {
   // Draws the frame onto the current render target, `out_w` x `out_h` pixels.
   void draw(const Frame& frame, int out_w, int out_h);
 
+  // Loads an atlas page before a frame draws from it; true when it had to.
+  bool warm_page(int atlas, double scale) {
+    const long before = pages_.loads();
+    pages_.get(atlas, scale);
+    return pages_.loads() != before;
+  }
+
   // Forgets every texture (the device was reset); they are made again on use.
   void drop_textures();
 

@@ -90,6 +90,7 @@ class SdlWindowLoop final : public WindowLoop {
   void leave() override;
   void come_back() override;
   long frames_run() const override { return frames_run_; }
+  bool warm_page(int atlas, double scale) override { return painter_->warm_page(atlas, scale); }
 
  private:
   bool finished() const {
