@@ -25,9 +25,9 @@ function findChromium() {
   throw new Error('no chromium on PATH (install Debian\'s chromium)');
 }
 
-function serve(...options) {
+function serve() {
   return new Promise((resolve, reject) => {
-    const server = spawn(process.execPath, [path.join(here, 'serve.mjs'), pageDir, '0', ...options],
+    const server = spawn(process.execPath, [path.join(here, 'serve.mjs'), pageDir, '0'],
                          { stdio: ['ignore', 'pipe', 'inherit'] });
     server.stdout.on('data', (text) => {
       const m = /http:\/\/127\.0\.0\.1:(\d+)\//.exec(String(text));
@@ -214,9 +214,17 @@ try {
 
   // A package that does not come: the page asks again with longer waits,
   // then the loading screen says so, and a key press asks once more.
-  const flaky = await serve('--fail', 'hopland-world1.data=4');
-  try {
-    page = await openGame(desktop, `${flaky.url}?--room=Tutorial2`);
+  // The first four requests for world 1's data fail, by turns with an HTTP
+  // error and a dropped connection.
+  {
+    const flaky = await browser.newContext({ viewport: { width: 1280, height: 720 } });
+    let refused = 0;
+    await flaky.route('**/hopland-world1.data', (route) => {
+      if (refused >= 4) return route.continue();
+      return refused++ % 2 === 0 ? route.fulfill({ status: 503, body: '' })
+                                  : route.abort('connectionreset');
+    });
+    page = await openGame(flaky, `${url}?--room=Tutorial2`);
     await page.waitForFunction(() => Module.hoplandRetry, null, { timeout: 60000 });
     await page.waitForTimeout(300);
     await page.screenshot({ path: path.join(shotsDir, 'package_failed.png') });
@@ -231,9 +239,7 @@ try {
            `a package that fails is tried ${tries.length} times (waits ` +
            `${gaps.map((g) => g.toFixed(1)).join(', ')} s), the loading screen says so, and a ` +
            'key press brings it: the level starts');
-    await page.close();
-  } finally {
-    flaky.server.kill();
+    await flaky.close();
   }
 
   // The longest frame of a level's start: from the frame after its world's

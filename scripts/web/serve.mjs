@@ -1,7 +1,5 @@
-// Serves the page's folder on loopback only:  node serve.mjs FOLDER [PORT] [--fail FILE=N]
+// Serves the page's folder on loopback only:  node serve.mjs FOLDER [PORT]
 // (port 0 picks a free one; the address is printed once it listens).
-// --fail: the first N requests for FILE fail, by turns with an HTTP error
-// and a dropped connection, as a poor network would (for the page's check).
 // A file's gzipped copy beside it (name.gz) is sent in its place to a
 // browser that takes gzip, as a web server with precompressed files does.
 import http from 'node:http';
@@ -10,13 +8,6 @@ import path from 'node:path';
 
 const folder = path.resolve(process.argv[2] || '.');
 const port = Number(process.argv[3] || 8080);
-const failing = new Map();  // file name -> requests still to fail
-const failAt = process.argv.indexOf('--fail');
-if (failAt > 0) {
-  const [file, count] = String(process.argv[failAt + 1]).split('=');
-  failing.set('/' + file, Number(count || 1));
-}
-let failed = 0;
 const types = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
   '.data': 'application/octet-stream', '.png': 'image/png', '.json': 'application/json',
@@ -27,12 +18,6 @@ const server = http.createServer((request, response) => {
   const file = path.join(folder, name === '/' ? 'index.html' : name);
   // Nothing outside the folder, and only plain files in it.
   if (!file.startsWith(folder + path.sep)) { response.writeHead(403).end(); return; }
-  if (failing.get(name) > 0) {
-    failing.set(name, failing.get(name) - 1);
-    if (failed++ % 2 === 0) response.writeHead(503).end();
-    else request.socket.destroy();
-    return;
-  }
   const gzip = /\bgzip\b/.test(request.headers['accept-encoding'] || '');
   const send = (body, stat, encoding) => {
     response.writeHead(200, {
