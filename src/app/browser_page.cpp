@@ -59,7 +59,7 @@ void page_pass(void*) {
 }  // namespace
 
 bool page_warms_rooms() {
-  return EM_ASM_INT({ return window.location.hash == = '#cold' ? 0 : 1; }) != 0;
+  return EM_ASM_INT({ return window.location.hash == '#cold' ? 0 : 1; }) != 0;
 }
 
 void page_canvas_size(int& width, int& height) {
