@@ -242,8 +242,8 @@ try {
     await flaky.close();
   }
 
-  // The longest frame of a level's start: from the frame after its world's
-  // package landed (that frame takes in the package) to 1.5 s into the
+  // The longest frame of a level's start: from its world's package landing
+  // (which the frame in the middle of it also takes in) to 1.5 s into the
   // level; the room's first pages loaded one a frame before it starts, and
   // without that ("#cold": all of them in the room's first frame).
   const levelStart = async (address) => {
@@ -253,7 +253,7 @@ try {
     const worst = await p.evaluate((to) => {
       const landed = Module.hoplandArrived.find((a) => a.name === 'world1').at;
       const gaps = window.hoplandGaps.filter(([t]) => t > landed && t <= to);
-      return { landing: gaps[0][1], worst: Math.max(...gaps.slice(1).map(([, d]) => d)) };
+      return { frames: gaps.length, worst: Math.max(...gaps.map(([, d]) => d)) };
     }, entered + 1500);
     return { page: p, ...worst };
   };
@@ -336,9 +336,8 @@ console.log(`web: figures: frames shown a second (and game frames run): at 1280 
             `${fps(figures.phoneLevelFps)} drawn at ${figures.phoneLevelRatio.toFixed(2)}x`);
 console.log(`web: figures: longest frame at a level's start (Tutorial2) ` +
             `${figures.warmStart.worst.toFixed(0)} ms with its pages loaded a frame at a time before ` +
-            `it, ${figures.coldStart.worst.toFixed(0)} ms with all of them in its first frame; ` +
-            `the frame its package landed in ${figures.warmStart.landing.toFixed(0)} ms ` +
-            `(${figures.coldStart.landing.toFixed(0)} ms)`);
+            `it, ${figures.coldStart.worst.toFixed(0)} ms with all of them in its first frame ` +
+            `(from its package landing to 1.5 s into the level)`);
 if (failures.length) {
   console.log(`web: ${failures.length} check(s) failed`);
   process.exit(1);
