@@ -62,10 +62,6 @@ StarsSeen stars_of(const std::vector<nlohmann::json>& frames) {
   return s;
 }
 
-// Levels of those worlds still without a stars session: the finder has not
-// got through them yet.
-const std::set<std::string> kNotFoundYet{};
-
 // The levels of the six worlds, one test each, so that a slow build (the
 // sanitizers) spreads them over its cores and none runs into the time limit.
 std::vector<LevelRow> world_levels() {
@@ -87,7 +83,6 @@ class LevelStars : public ::testing::TestWithParam<LevelRow> {};
 
 TEST_P(LevelStars, EveryStarBrickIsStruckAndEveryStarTakenOnTheWayToTheGoal) {
   const LevelRow& level = GetParam();
-  if (kNotFoundYet.count(level.room)) GTEST_SKIP() << "no stars session yet";
   const auto session = fixture(std::string("levels/stars/") + level.room + ".txt");
   const long frames = goal_frame(session) + 100;
   for (const SessionDisplay& display : {kDesktop, kPhone}) {
@@ -172,12 +167,6 @@ std::string listed(const std::map<long, std::string>& things) {
   return out;
 }
 
-// Levels whose secret is not written down yet (so not proven either).
-const std::set<std::string> kSecretsNotFoundYet{
-    // grassland
-    "Level8",  // desert
-};
-
 class LevelSecrets : public ::testing::TestWithParam<LevelRow> {};
 
 // Each secret holds something at the start that the level's own session
@@ -185,10 +174,6 @@ class LevelSecrets : public ::testing::TestWithParam<LevelRow> {};
 TEST_P(LevelSecrets, EverySecretIsOffTheGoalsRouteAndTakenByTheStarsSession) {
   const LevelRow& level = GetParam();
   const auto file = fixture(std::string("levels/secrets/") + level.room + ".json");
-  if (kSecretsNotFoundYet.count(level.room)) {
-    EXPECT_FALSE(std::filesystem::exists(file)) << "written down now: off the not-found list";
-    return;
-  }
   ASSERT_TRUE(std::filesystem::exists(file)) << file;
   const auto stars = fixture(std::string("levels/stars/") + level.room + ".txt");
   ASSERT_TRUE(std::filesystem::exists(stars)) << "a secret needs the stars session that takes it";
