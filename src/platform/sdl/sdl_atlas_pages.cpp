@@ -24,6 +24,13 @@ namespace {
 // last room's goes soon after a room change.
 constexpr long kKeepFrames = 300;
 
+// The machine's cores, asked once: the answer is read from a file of the
+// system's each time, and every frame wants it.
+unsigned cores() {
+  static const unsigned n = std::thread::hardware_concurrency();
+  return n;
+}
+
 struct Decoded {
   std::unique_ptr<std::uint8_t[]> pixels;  // what `image` shows, when it does not own its pixels
   SurfacePtr image;
@@ -258,9 +265,7 @@ void SdlAtlasPages::decode_now(std::vector<Job>& jobs) {
   };
   // Two at a time: each holds a full-size picture while it decodes, and
   // more would raise the peak of memory more than they shorten the wait.
-  const std::size_t helpers =
-      std::min<std::size_t>({jobs.size(), std::max(1u, std::thread::hardware_concurrency()), 2}) -
-      1;
+  const std::size_t helpers = std::min<std::size_t>({jobs.size(), std::max(1u, cores()), 2}) - 1;
   std::vector<std::thread> threads;
   try {
     for (std::size_t t = 0; t < helpers; ++t) threads.emplace_back(work);
@@ -293,7 +298,7 @@ void SdlAtlasPages::preload(const Wanted& now, const Wanted& later) {
 #if defined(__EMSCRIPTEN__)
   return;
 #endif
-  if (batch_ || std::thread::hardware_concurrency() < 2) return;
+  if (batch_ || cores() < 2) return;
   auto batch = std::make_shared<Batch>();
   for (int i = 0; i < static_cast<int>(later.size()); ++i) {
     const double w = std::max(later[static_cast<std::size_t>(i)], now[static_cast<std::size_t>(i)]);

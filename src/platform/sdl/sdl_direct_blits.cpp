@@ -71,6 +71,10 @@ void blend_row(const std::uint32_t* s, std::uint32_t* d, int w) {
     const __m128i clear = _mm_cmpeq_epi32(a32, zero);
     const __m128i full = _mm_cmpeq_epi32(a32, opaque);
     if (_mm_movemask_epi8(clear) == 0xFFFF) continue;  // nothing of these four shows
+    if (_mm_movemask_epi8(full) == 0xFFFF) {           // all four replace the picture
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), sp);
+      continue;
+    }
     const __m128i dp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
     const __m128i a16 = _mm_or_si128(a32, _mm_slli_epi32(a32, 16));  // a in both halves
     const __m128i alo = _mm_unpacklo_epi32(a16, a16), ahi = _mm_unpackhi_epi32(a16, a16);

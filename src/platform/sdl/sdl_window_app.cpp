@@ -245,17 +245,22 @@ bool SdlWindowLoop::pass() {
 
   // Only after logic has run is there a new picture; the vsync'd present
   // then paces the loop, and without one it sleeps until the next frame is
-  // due (waking every millisecond would cost more than drawing).
+  // due (waking every millisecond would cost more than drawing). The sleep
+  // is rounded up to the next whole millisecond: rounded down it would end
+  // just short of the frame and take a second one to reach it, and the
+  // frame's late start is counted, not lost.
   const bool fresh = due > 0 && painter_->render(game_.frame());
   // The time a frame spent loading art is not made up for afterwards with
   // frames run unseen: the game waits for its pictures instead.
   if (fresh && painter_->loaded_art()) last_ = SDL_GetPerformanceCounter();
   waiting(true);
-  if (fresh)
+  if (fresh) {
     SDL_RenderPresent(renderer_.get());
-  else
+  } else {
+    const std::uint64_t hz = SDL_GetPerformanceFrequency();
     idle(static_cast<Uint32>(std::max<std::uint64_t>(
-        1, step_.ticks_until_due(game_.room_speed()) * 1000 / SDL_GetPerformanceFrequency())));
+        1, (step_.ticks_until_due(game_.room_speed()) * 1000 + hz - 1) / hz)));
+  }
   waiting(false);
   if (fresh && !gamepads_started_) start_gamepads();
   return !finished();
