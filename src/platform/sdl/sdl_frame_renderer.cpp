@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/sdl/sdl_warnings.hpp"
 
@@ -81,14 +82,16 @@ SdlFrameRenderer::SdlFrameRenderer(SDL_Renderer* renderer, const SpriteBank& ban
       text_cache_(renderer, kTextCacheLines),
       pages_(renderer, bank, SDL_PIXELFORMAT_ARGB8888, false) {
   surface_ = surface;
-  // A renderer on a surface (screenshots) draws into ARGB8888; a window's
-  // renderer into the window's own pixels.
-  if (SDL_Window* window = SDL_RenderGetWindow(renderer)) {
-    const std::uint32_t f = SDL_GetWindowPixelFormat(window);
-    if (SDL_BITSPERPIXEL(f) == 32 || SDL_BITSPERPIXEL(f) == 24) {
-      buffer_format_ = f;
-      atlas_format_ = with_alpha(f);
-    }
+  // A renderer on a surface (screenshots) draws into the surface's pixels
+  // (ARGB8888 for screenshots); a window's renderer into the window's own.
+  std::uint32_t f = SDL_PIXELFORMAT_ARGB8888;
+  if (surface)
+    f = surface->format->format;
+  else if (SDL_Window* window = SDL_RenderGetWindow(renderer))
+    f = SDL_GetWindowPixelFormat(window);
+  if (SDL_BITSPERPIXEL(f) == 32 || SDL_BITSPERPIXEL(f) == 24) {
+    buffer_format_ = f;
+    atlas_format_ = with_alpha(f);
   }
   SDL_RendererInfo info{};
   const bool software =
@@ -103,6 +106,8 @@ void SdlFrameRenderer::drop_textures() {
   pages_.clear();
   captures_.clear();
   if (prepared_) prepared_->clear();
+  forget_picture();
+  opaque_parts_.clear();
   buffer_.reset();
   buffer_w_ = buffer_h_ = 0;
 }
@@ -205,20 +210,176 @@ void SdlFrameRenderer::draw(const Frame& frame, int out_w, int out_h) {
   note_pages(frame.screen, screen, now, later);
   pages_.preload(now, later);
   // Under a backdrop that covers the port opaque, the background would only be drawn over.
-  if (!opaque_cover_first(frame.room, room)) {
+  Cover cover;
+  const bool covered = opaque_cover_first(frame.room, room, cover);
+  if (!covered) {
     SDL_SetRenderDrawColor(renderer_, frame.background.r, frame.background.g, frame.background.b,
                            255);
     SDL_RenderFillRect(renderer_, &clip);
   }
   shader_on_ = false;
-  draw_list(frame.room, room);
+  marking_ = false;
+  std::size_t first = 0;
+  if (covered && draw_backdrop(frame, room, screen, cover)) {
+    first = cover.end;
+    shader_on_ = cover.hazed;
+  }
+  draw_list(frame.room, room, first);
   draw_list(frame.screen, screen);
   shader_on_ = false;
   SDL_RenderSetClipRect(renderer_, nullptr);
+  // The picture keeps this backdrop where nothing was noted drawing over it.
+  kept_ = Kept{};
+  if (marking_)
+    kept_ = Kept{direct_->pixels, direct_->pitch, direct_->w,
+                 direct_->h,      clip,           std::move(cover.pieces)};
+  marking_ = false;
 }
 
-void SdlFrameRenderer::draw_list(const std::vector<DrawCmd>& list, const Layer& layer) {
-  for (const DrawCmd& cmd : list) {
+bool SdlFrameRenderer::draw_backdrop(const Frame& frame, const Layer& room, const Layer& screen,
+                                     Cover& cover) {
+  // Letterbox bars are cleared over the whole output, the port too.
+  if (!keeping_ || !direct_ || port_.x != 0 || port_.y != 0 || port_.w != direct_->w ||
+      port_.h != direct_->h)
+    return false;
+  for (BackdropPiece& p : cover.pieces) {
+    p.copy = prepared_->find(p.key, p.atlas, true);
+    if (!p.copy || p.copy->format != direct_format_) return false;
+  }
+  // What the frame's opaque pieces will cover needs no backdrop under it.
+  covered_.reset(direct_->w, direct_->h);
+  if (direct_blits_match(atlas_format_, direct_format_)) {
+    bool hazed = cover.hazed;
+    if (!note_cover(frame.room, room, cover.end, hazed) ||
+        !note_cover(frame.screen, screen, 0, hazed))
+      covered_.reset(direct_->w, direct_->h);
+  }
+  SDL_RenderFlush(renderer_);  // what SDL has queued lands first
+  const int left = clip_.x, right = clip_.x + clip_.w;
+  auto put = [&](int y, int x0, int x1) {
+    x0 = std::max(x0, left), x1 = std::min(x1, right);
+    for (const BackdropPiece& p : cover.pieces) {
+      const int from = std::max(x0, p.x), to = std::min(x1, p.x + p.key.dst_w);
+      if (to <= from || y < p.y || y >= p.y + p.key.dst_h) continue;
+      std::memcpy(direct_->pixels + static_cast<std::ptrdiff_t>(y) * direct_->pitch +
+                      static_cast<std::ptrdiff_t>(from) * 4,
+                  p.copy->pixels.pixels +
+                      static_cast<std::ptrdiff_t>(y - p.y) * p.copy->pixels.pitch +
+                      static_cast<std::ptrdiff_t>(from - p.x) * 4,
+                  static_cast<std::size_t>(to - from) * 4);
+    }
+  };
+  // Where the last frame drew nothing over this same backdrop, the picture shows it still.
+  const bool same = kept_.pixels == direct_->pixels && kept_.pitch == direct_->pitch &&
+                    kept_.w == direct_->w && kept_.h == direct_->h &&
+                    SDL_RectEquals(&kept_.port, &clip_) && kept_.pieces == cover.pieces &&
+                    drawn_.width() == direct_->w && drawn_.height() == direct_->h;
+  if (!same) drawn_.reset(direct_->w, direct_->h);  // taken as all of it
+  for (int y = clip_.y; y < clip_.y + clip_.h; ++y) drawn_.for_each_span(y, !same, &covered_, put);
+  if (same) ++backdrops_mended_;
+  drawn_.reset(direct_->w, direct_->h);
+  marking_ = true;
+  return true;
+}
+
+bool SdlFrameRenderer::note_cover(const std::vector<DrawCmd>& list, const Layer& layer,
+                                  std::size_t first, bool& hazed) {
+  // The same test draw_sprite makes for a piece drawn as it stands in its page.
+  SDL_Rect clip{port_.x, port_.y, port_.w, port_.h};
+  for (std::size_t i = first; i < list.size(); ++i) {
+    const DrawCmd& c = list[i];
+    if (const auto* sh = std::get_if<ShaderCmd>(&c)) {
+      hazed = sh->on;
+      continue;
+    }
+    if (std::holds_alternative<CaptureCmd>(c)) return false;
+    if (const auto* k = std::get_if<ClipCmd>(&c)) {
+      clip = k->box.empty() ? SDL_Rect{port_.x, port_.y, port_.w, port_.h} : clip_for(*k, layer);
+      continue;
+    }
+    const auto* s = std::get_if<DrawSpriteCmd>(&c);
+    if (!s) continue;
+    const auto p = place(*s, layer);
+    if (!p || !p->in_sight || p->flip_x || p->flip_y || p->alpha != 255 ||
+        std::fmod(s->angle, 360.0) != 0 || (hazed ? haze(s->tint) : s->tint) != kWhite)
+      continue;
+    const SdlAtlasPages::Page* page = pages_.get(p->f->atlas, std::max(p->ax, p->ay));
+    if (!page || !page->pixels.pixels) continue;
+    const SDL_Rect src = page->rect(*p->f);
+    if (p->dst.w != src.w || p->dst.h != src.h) continue;
+    const PixelRect o = opaque_part(*page, p->f->atlas, src);
+    const SDL_Rect part{static_cast<int>(p->dst.x) + o.x, static_cast<int>(p->dst.y) + o.y, o.w,
+                        o.h};
+    SDL_Rect shown{};
+    if (o.w > 0 && SDL_IntersectRect(&part, &clip, &shown))
+      covered_.cover(PixelRect{shown.x, shown.y, shown.w, shown.h});
+  }
+  return true;
+}
+
+PixelRect SdlFrameRenderer::opaque_part(const SdlAtlasPages::Page& page, int atlas,
+                                        const SDL_Rect& src) {
+  const auto key = std::make_tuple(atlas, static_cast<int>(std::lround(page.scale * 2)), src.x,
+                                   src.y, src.w, src.h);
+  if (auto it = opaque_parts_.find(key); it != opaque_parts_.end()) return it->second;
+  PixelRect best{};
+  // Large pieces are few and seldom over the backdrop; they are not searched.
+  constexpr int kLargestSearched = 512 * 512;
+  if (src.x >= 0 && src.y >= 0 && src.x + src.w <= page.pixels.w &&
+      src.y + src.h <= page.pixels.h && src.w * src.h <= kLargestSearched) {
+    // Each row's longest opaque run, then the largest rectangle of rows
+    // that share a part of theirs.
+    std::vector<std::pair<int, int>> runs(static_cast<std::size_t>(src.h));
+    for (int y = 0; y < src.h; ++y) {
+      const auto* row =
+          reinterpret_cast<const std::uint32_t*>(
+              page.pixels.pixels + static_cast<std::ptrdiff_t>(src.y + y) * page.pixels.pitch) +
+          src.x;
+      int from = 0, len = 0;
+      for (int x = 0; x < src.w;) {
+        if ((row[x] >> 24) != 255) {
+          ++x;
+          continue;
+        }
+        const int start = x;
+        while (x < src.w && (row[x] >> 24) == 255) ++x;
+        if (x - start > len) from = start, len = x - start;
+      }
+      runs[static_cast<std::size_t>(y)] = {from, from + len};
+    }
+    long best_area = 0;
+    for (int y0 = 0; y0 < src.h; ++y0) {
+      int lo = runs[static_cast<std::size_t>(y0)].first;
+      int hi = runs[static_cast<std::size_t>(y0)].second;
+      for (int y1 = y0; y1 < src.h && hi > lo; ++y1) {
+        lo = std::max(lo, runs[static_cast<std::size_t>(y1)].first);
+        hi = std::min(hi, runs[static_cast<std::size_t>(y1)].second);
+        const long area = static_cast<long>(hi - lo) * (y1 - y0 + 1);
+        if (hi > lo && area > best_area)
+          best_area = area, best = PixelRect{lo, y0, hi - lo, y1 - y0 + 1};
+      }
+    }
+  }
+  opaque_parts_.emplace(key, best);
+  return best;
+}
+
+void SdlFrameRenderer::touched(double l, double t, double r, double b) {
+  if (!marking_) return;
+  // A pixel or two more on every side than the box: SDL rounds a piece's
+  // edges, and a turned piece's, its own way.
+  constexpr int kMargin = 2;
+  const int left = std::max(static_cast<int>(std::floor(l)) - kMargin, clip_.x);
+  const int top = std::max(static_cast<int>(std::floor(t)) - kMargin, clip_.y);
+  const int right = std::min(static_cast<int>(std::ceil(r)) + kMargin, clip_.x + clip_.w);
+  const int bottom = std::min(static_cast<int>(std::ceil(b)) + kMargin, clip_.y + clip_.h);
+  if (right > left && bottom > top) drawn_.mark(PixelRect{left, top, right - left, bottom - top});
+}
+
+void SdlFrameRenderer::draw_list(const std::vector<DrawCmd>& list, const Layer& layer,
+                                 std::size_t first) {
+  for (std::size_t i = first; i < list.size(); ++i) {
+    const DrawCmd& cmd = list[i];
     if (const auto* s = std::get_if<DrawSpriteCmd>(&cmd))
       draw_sprite(*s, layer);
     else if (const auto* r = std::get_if<DrawRectCmd>(&cmd))
@@ -243,6 +404,12 @@ void SdlFrameRenderer::clip(const ClipCmd& cmd, const Layer& layer) {
     restore_port_clip();
     return;
   }
+  const SDL_Rect shown = clip_for(cmd, layer);
+  SDL_RenderSetClipRect(renderer_, &shown);
+  clip_ = shown;
+}
+
+SDL_Rect SdlFrameRenderer::clip_for(const ClipCmd& cmd, const Layer& layer) const {
   const SDL_FRect r = snapped(layer.px(cmd.box.left), layer.py(cmd.box.top),
                               layer.px(cmd.box.right), layer.py(cmd.box.bottom));
   const SDL_Rect port{port_.x, port_.y, port_.w, port_.h};
@@ -250,8 +417,7 @@ void SdlFrameRenderer::clip(const ClipCmd& cmd, const Layer& layer) {
                         static_cast<int>(r.h)};
   SDL_Rect shown{};
   if (!SDL_IntersectRect(&port, &wanted, &shown)) shown = SDL_Rect{port_.x, port_.y, 0, 0};
-  SDL_RenderSetClipRect(renderer_, &shown);
-  clip_ = shown;
+  return shown;
 }
 
 void SdlFrameRenderer::restore_port_clip() {
@@ -321,6 +487,7 @@ std::optional<SdlFrameRenderer::Placed> SdlFrameRenderer::place(const DrawSprite
     l = p.px - reach, r = p.px + reach, t = p.py - reach, b = p.py + reach;
   }
   p.in_sight = r > port_.x && l < port_.x + port_.w && b > port_.y && t < port_.y + port_.h;
+  p.left = l, p.top = t, p.right = r, p.bottom = b;
   return p;
 }
 
@@ -335,6 +502,7 @@ void SdlFrameRenderer::note_pages(const std::vector<DrawCmd>& list, const Layer&
 void SdlFrameRenderer::draw_sprite(const DrawSpriteCmd& cmd, const Layer& layer) {
   const auto placed = place(cmd, layer);
   if (!placed || !placed->in_sight) return;  // nothing of it would show
+  touched(placed->left, placed->top, placed->right, placed->bottom);
   const SpriteFrame& f = *placed->f;
   const bool flip_x = placed->flip_x, flip_y = placed->flip_y;
   const std::uint8_t alpha = placed->alpha;
@@ -384,12 +552,14 @@ std::optional<SdlPreparedCopies::Key> SdlFrameRenderer::prepared_key(const DrawS
   return key;
 }
 
-bool SdlFrameRenderer::opaque_cover_first(const std::vector<DrawCmd>& list, const Layer& layer) {
+bool SdlFrameRenderer::opaque_cover_first(const std::vector<DrawCmd>& list, const Layer& layer,
+                                          Cover& cover) {
   // The leading pieces (the backdrop's copies, side by side) that lie in
   // sight, each opaque from the port's top to its bottom, left to right.
   bool hazed = false;
   double covered_to = port_.x;
-  for (const DrawCmd& c : list) {
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    const DrawCmd& c = list[i];
     if (const auto* sh = std::get_if<ShaderCmd>(&c)) {
       hazed = sh->on;
       continue;
@@ -405,8 +575,14 @@ bool SdlFrameRenderer::opaque_cover_first(const std::vector<DrawCmd>& list, cons
     const auto key = prepared_key(*s, *p, page->rect(*p->f), hazed ? haze(s->tint) : s->tint);
     const SdlPreparedCopies::Copy* copy = key ? prepared_->made(*key) : nullptr;
     if (!copy || !copy->opaque) return false;
+    cover.pieces.push_back(BackdropPiece{*key, page->texture, copy, static_cast<int>(p->dst.x),
+                                         static_cast<int>(p->dst.y)});
     covered_to = std::max(covered_to, static_cast<double>(p->dst.x + p->dst.w));
-    if (covered_to >= port_.x + port_.w) return true;
+    if (covered_to >= port_.x + port_.w) {
+      cover.end = i + 1;
+      cover.hazed = hazed;
+      return true;
+    }
   }
   return false;
 }
@@ -446,6 +622,7 @@ void SdlFrameRenderer::draw_rect(const DrawRectCmd& cmd, const Layer& layer) {
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, alpha);
   const SDL_Rect rect{static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.w),
                       static_cast<int>(r.h)};
+  touched(r.x, r.y, r.x + r.w, r.y + r.h);
   if (!cmd.outline && direct_) {
     SDL_RenderFlush(renderer_);  // what SDL has queued lands first
     if (blend_fill(*direct_, direct_format_, PixelRect{rect.x, rect.y, rect.w, rect.h},
@@ -491,6 +668,7 @@ void SdlFrameRenderer::draw_text(const DrawTextCmd& cmd, const Layer& layer) {
     if (cmd.halign == HAlign::Right) left -= w;
     const double y = top + line_h * static_cast<double>(i);
     const SDL_FRect dst = snapped(left, y, left + w, y + h);
+    touched(dst.x, dst.y, dst.x + dst.w, dst.y + dst.h);
     SDL_SetTextureColorMod(line->texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(line->texture, alpha);
     SDL_RenderCopyF(renderer_, line->texture, nullptr, &dst);
@@ -533,6 +711,7 @@ void SdlFrameRenderer::draw_capture(const DrawCaptureCmd& cmd, const Layer& laye
       snapped(std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1));
   const int flip =
       (cmd.xscale < 0 ? SDL_FLIP_HORIZONTAL : 0) | (cmd.yscale < 0 ? SDL_FLIP_VERTICAL : 0);
+  touched(dst.x, dst.y, dst.x + dst.w, dst.y + dst.h);
   const Color c = shaded(kWhite);
   SDL_SetTextureColorMod(it->second.get(), c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(it->second.get(), alpha);

@@ -6,10 +6,12 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/canvas.hpp"
 #include "platform/sdl/letterbox.hpp"
+#include "platform/sdl/pixel_mask.hpp"
 #include "platform/sdl/sdl_atlas_pages.hpp"
 #include "platform/sdl/sdl_font_book.hpp"
 #include "platform/sdl/sdl_handles.hpp"
@@ -54,6 +56,15 @@ class SdlFrameRenderer {
 
   // Forgets every texture (the device was reset); they are made again on use.
   void drop_textures();
+  // Forgets what the picture in memory holds (the window's was made anew):
+  // the next frame draws its backdrop whole.
+  void forget_picture() { kept_ = Kept{}; }
+  // Off, every frame draws its backdrop whole under everything, as a
+  // renderer that knows nothing of the picture must (on by default).
+  void keep_picture(bool on) {
+    keeping_ = on;
+    forget_picture();
+  }
 
   // Where the port of `frame` lies in an output of the given size.
   static Letterbox letterbox_of(const Frame& frame, int out_w, int out_h);
@@ -61,6 +72,8 @@ class SdlFrameRenderer {
   [[nodiscard]] const SdlTextCache& text_cache() const { return text_cache_; }
   // Whether the last render had to load atlas pages first.
   [[nodiscard]] bool loaded_art() const { return loaded_art_; }
+  // Frames whose backdrop was put back only where the frame before had drawn over it.
+  [[nodiscard]] long backdrops_mended() const { return backdrops_mended_; }
 
  private:
   // Maps a layer's units to output pixels: pixel = base + (unit - origin) * scale.
@@ -81,13 +94,37 @@ class SdlFrameRenderer {
     double px = 0, py = 0;  // the origin on the output
     bool flip_x = false, flip_y = false;
     std::uint8_t alpha = 255;
-    bool in_sight = false;  // some of it lies in the port
+    bool in_sight = false;                            // some of it lies in the port
+    double left = 0, top = 0, right = 0, bottom = 0;  // what it may touch, turned or not
+  };
+  // One of the copies of a backdrop that covers the port, where it lies.
+  struct BackdropPiece {
+    SdlPreparedCopies::Key key;
+    SDL_Texture* atlas = nullptr;
+    const SdlPreparedCopies::Copy* copy = nullptr;
+    int x = 0, y = 0;
+    bool operator==(const BackdropPiece& o) const { return key == o.key && x == o.x && y == o.y; }
+  };
+  // A backdrop over the whole port: its pieces, the index in the list after
+  // the last of them, and whether the shader is on there.
+  struct Cover {
+    std::vector<BackdropPiece> pieces;
+    std::size_t end = 0;
+    bool hazed = false;
+  };
+  // What the picture in memory holds after the last frame: the backdrop
+  // `pieces`, drawn over since only in the cells of `drawn_`.
+  struct Kept {
+    const std::uint8_t* pixels = nullptr;  // none: nothing is known of it
+    int pitch = 0, w = 0, h = 0;
+    SDL_Rect port{};
+    std::vector<BackdropPiece> pieces;
   };
   [[nodiscard]] std::optional<Placed> place(const DrawSpriteCmd& cmd, const Layer& layer) const;
   // The pages a list draws from, on the screen and off it.
   void note_pages(const std::vector<DrawCmd>& list, const Layer& layer, SdlAtlasPages::Wanted& now,
                   SdlAtlasPages::Wanted& later) const;
-  void draw_list(const std::vector<DrawCmd>& list, const Layer& layer);
+  void draw_list(const std::vector<DrawCmd>& list, const Layer& layer, std::size_t first = 0);
   void draw_sprite(const DrawSpriteCmd& cmd, const Layer& layer);
   void draw_rect(const DrawRectCmd& cmd, const Layer& layer);
   void draw_text(const DrawTextCmd& cmd, const Layer& layer);
@@ -102,8 +139,25 @@ class SdlFrameRenderer {
                                                                    const Placed& p,
                                                                    const SDL_Rect& src,
                                                                    Color tint) const;
-  // Whether a list's first pieces are opaque prepared copies over the whole port.
-  bool opaque_cover_first(const std::vector<DrawCmd>& list, const Layer& layer);
+  // Whether a list's first pieces are opaque prepared copies over the whole
+  // port; they are put in `cover`.
+  bool opaque_cover_first(const std::vector<DrawCmd>& list, const Layer& layer, Cover& cover);
+  // Draws the backdrop straight into the picture, only where the last
+  // frame drew over it when it stands where it stood; false when it is not
+  // drawn that way (nothing is drawn then).
+  bool draw_backdrop(const Frame& frame, const Layer& room, const Layer& screen, Cover& cover);
+  // Adds to covered_ what the pieces of `list` from `first` on that are
+  // drawn straight from their pages cover opaque; false when the list
+  // reads the picture back (a capture), which must then hold all of it.
+  bool note_cover(const std::vector<DrawCmd>& list, const Layer& layer, std::size_t first,
+                  bool& hazed);
+  // The largest rectangle of a piece of a page that is opaque throughout,
+  // in the piece's own pixels (empty when there is none worth a look).
+  PixelRect opaque_part(const SdlAtlasPages::Page& page, int atlas, const SDL_Rect& src);
+  // The clip a command asks for, kept inside the port.
+  [[nodiscard]] SDL_Rect clip_for(const ClipCmd& cmd, const Layer& layer) const;
+  // Notes that a draw may touch the output's pixels from (l, t) to (r, b).
+  void touched(double l, double t, double r, double b);
   // Draws a sprite from its prepared copy; false when there is none yet.
   bool draw_prepared(const SdlPreparedCopies::Key& key, SDL_Texture* atlas, const SDL_FRect& dst,
                      Color tint, std::uint8_t alpha, bool at_once);
@@ -139,6 +193,14 @@ class SdlFrameRenderer {
   int buffer_w_ = 0, buffer_h_ = 0;
   bool shader_on_ = false;
   Letterbox port_;
+  Kept kept_;
+  PixelMask drawn_;    // where this frame drew over its backdrop
+  PixelMask covered_;  // what this frame's pieces cover opaque after it
+  // Opaque parts of pieces, by page, the page's scale (in halves) and the piece.
+  std::map<std::tuple<int, int, int, int, int, int>, PixelRect> opaque_parts_;
+  bool keeping_ = true;
+  bool marking_ = false;  // whether this frame's draws are noted in drawn_
+  long backdrops_mended_ = 0;
 };
 
 }  // namespace hopland

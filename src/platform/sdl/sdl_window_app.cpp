@@ -226,6 +226,8 @@ bool SdlWindowLoop::pass() {
     }
     if (e.type == SDL_RENDER_DEVICE_RESET || e.type == SDL_RENDER_TARGETS_RESET)
       painter_->drop_textures();
+    // A resized (or shown again) window may have a picture made anew.
+    if (e.type == SDL_WINDOWEVENT) painter_->forget_picture();
     feeder_->handle(e, pointer_mapping(window_.get(), game_.frame()));
   }
 
