@@ -122,11 +122,25 @@ void copy_piece(const PixelRows& src, PixelRect src_rect, const PixelRows& dst, 
 }
 
 void blend_piece(const PixelRows& src, PixelRect src_rect, const PixelRows& dst, int x, int y,
-                 const PixelRect& clip) {
+                 const PixelRect& clip, const PixelRect& opaque) {
   Span c{};
   if (!cut(src, src_rect, x, y, clip, c)) return;
-  for (int r = 0; r < c.h; ++r)
-    blend_row(src_row(src, c.src_x, c.src_y + r), dst_row(dst, c.dst_x, c.dst_y + r), c.w);
+  // The opaque part's columns and rows within the span.
+  const int o_left = std::clamp(src_rect.x + opaque.x - c.src_x, 0, c.w);
+  const int o_right = std::clamp(src_rect.x + opaque.x + opaque.w - c.src_x, o_left, c.w);
+  const int o_top = src_rect.y + opaque.y, o_bottom = o_top + opaque.h;
+  for (int r = 0; r < c.h; ++r) {
+    const std::uint32_t* s = src_row(src, c.src_x, c.src_y + r);
+    std::uint32_t* d = dst_row(dst, c.dst_x, c.dst_y + r);
+    const int sy = c.src_y + r;
+    if (opaque.w <= 0 || sy < o_top || sy >= o_bottom || o_right <= o_left) {
+      blend_row(s, d, c.w);
+      continue;
+    }
+    blend_row(s, d, o_left);
+    std::memcpy(d + o_left, s + o_left, static_cast<std::size_t>(o_right - o_left) * 4);
+    blend_row(s + o_right, d + o_right, c.w - o_right);
+  }
 }
 
 bool blend_fill(const PixelRows& dst, std::uint32_t dst_format, PixelRect rect,
@@ -147,9 +161,35 @@ bool blend_fill(const PixelRows& dst, std::uint32_t dst_format, PixelRect rect,
   for (int c = 0; c < 4; ++c)
     for (unsigned v = 0; v < 256; ++v)
       table[c][v] = static_cast<std::uint8_t>(mul(inva, v) + add[c]);
+#if defined(__SSE2__)
+  // Four pixels at a time: x / 255 rounded down is (x + 1 + x / 256) / 256
+  // for every product of two bytes. Without alpha the top byte becomes 0.
+  const auto top_mul = static_cast<short>(with_alpha ? inva : 0);
+  const auto top_add = static_cast<short>(with_alpha ? add[3] : 0);
+  const auto m = static_cast<short>(inva);
+  const __m128i mul4 = _mm_set_epi16(top_mul, m, m, m, top_mul, m, m, m);
+  const __m128i add4 = _mm_set_epi16(
+      top_add, static_cast<short>(add[2]), static_cast<short>(add[1]), static_cast<short>(add[0]),
+      top_add, static_cast<short>(add[2]), static_cast<short>(add[1]), static_cast<short>(add[0]));
+  const __m128i one = _mm_set1_epi16(1), zero = _mm_setzero_si128();
+  auto part = [&](__m128i v) {
+    const __m128i x = _mm_mullo_epi16(v, mul4);
+    const __m128i q = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, one), _mm_srli_epi16(x, 8)), 8);
+    return _mm_add_epi16(q, add4);
+  };
+#endif
   for (int y = top; y < bottom; ++y) {
     std::uint32_t* p = dst_row(dst, left, y);
-    for (int x = 0; x < right - left; ++x) {
+    int x = 0;
+#if defined(__SSE2__)
+    for (; x + 4 <= right - left; x += 4) {
+      const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + x));
+      const __m128i out =
+          _mm_packus_epi16(part(_mm_unpacklo_epi8(d, zero)), part(_mm_unpackhi_epi8(d, zero)));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(p + x), out);
+    }
+#endif
+    for (; x < right - left; ++x) {
       const std::uint32_t d = p[x];
       std::uint32_t out = table[0][d & 0xFF] | (table[1][(d >> 8) & 0xFF] << 8) |
                           (static_cast<std::uint32_t>(table[2][(d >> 16) & 0xFF]) << 16);

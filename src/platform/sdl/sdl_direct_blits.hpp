@@ -28,8 +28,10 @@ bool direct_blits_match(std::uint32_t src_format, std::uint32_t dst_format);
 // sides) or with SDL's per-pixel alpha blend.
 void copy_piece(const PixelRows& src, PixelRect src_rect, const PixelRows& dst, int x, int y,
                 const PixelRect& clip);
+// `opaque`, a rectangle of the piece (in its own pixels, from the corner of
+// `src_rect`) that is opaque throughout, is copied without blending.
 void blend_piece(const PixelRows& src, PixelRect src_rect, const PixelRows& dst, int x, int y,
-                 const PixelRect& clip);
+                 const PixelRect& clip, const PixelRect& opaque = {});
 
 // What SDL_BlendFillRect does blending (r, g, b) at opacity `a` over `rect`
 // of `dst` inside `clip`, for the 32-bit layouts with red in the third byte

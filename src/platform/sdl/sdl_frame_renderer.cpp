@@ -97,6 +97,7 @@ SdlFrameRenderer::SdlFrameRenderer(SDL_Renderer* renderer, const SpriteBank& ban
   const bool software =
       SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   if (software) prepared_.emplace(renderer, atlas_format_, buffer_format_);
+  text_cache_.keep_pixels(software);
   // Prepared copies read their pieces back from streaming pages.
   pages_ = SdlAtlasPages(renderer, bank, atlas_format_, software);
 }
@@ -438,7 +439,8 @@ SDL_Surface* SdlFrameRenderer::direct_target() const {
 }
 
 bool SdlFrameRenderer::draw_direct(const PixelRows& from, std::uint32_t from_format,
-                                   const SDL_Rect& src_rect, int x, int y, bool blend) {
+                                   const SDL_Rect& src_rect, int x, int y, bool blend,
+                                   const PixelRect& opaque) {
   if (!direct_ || !from.pixels) return false;
   if (blend ? !direct_blits_match(from_format, direct_format_) : from_format != direct_format_)
     return false;
@@ -446,7 +448,7 @@ bool SdlFrameRenderer::draw_direct(const PixelRows& from, std::uint32_t from_for
   const PixelRect piece{src_rect.x, src_rect.y, src_rect.w, src_rect.h};
   const PixelRect clip{clip_.x, clip_.y, clip_.w, clip_.h};
   if (blend)
-    blend_piece(from, piece, *direct_, x, y, clip);
+    blend_piece(from, piece, *direct_, x, y, clip, opaque);
   else
     copy_piece(from, piece, *direct_, x, y, clip);
   return true;
@@ -521,9 +523,9 @@ void SdlFrameRenderer::draw_sprite(const DrawSpriteCmd& cmd, const Layer& layer)
     return;  // hazed: a backdrop
   // A piece at its own size as it stands in its page.
   if (!key && flip == 0 && tint == kWhite && alpha == 255 && std::fmod(cmd.angle, 360.0) == 0 &&
-      dst.w == src.w && dst.h == src.h &&
+      dst.w == src.w && dst.h == src.h && direct_ &&
       draw_direct(page->pixels, atlas_format_, src, static_cast<int>(dst.x),
-                  static_cast<int>(dst.y), true))
+                  static_cast<int>(dst.y), true, opaque_part(*page, f.atlas, src)))
     return;
   SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
   SDL_SetTextureAlphaMod(texture, alpha);
@@ -669,6 +671,11 @@ void SdlFrameRenderer::draw_text(const DrawTextCmd& cmd, const Layer& layer) {
     const double y = top + line_h * static_cast<double>(i);
     const SDL_FRect dst = snapped(left, y, left + w, y + h);
     touched(dst.x, dst.y, dst.x + dst.w, dst.y + dst.h);
+    // White at full opacity and its own size, a line is a plain blend of its pixels.
+    if (c == kWhite && alpha == 255 && dst.w == line->w && dst.h == line->h && direct_ &&
+        draw_direct(line->pixels, SDL_PIXELFORMAT_ARGB8888, SDL_Rect{0, 0, line->w, line->h},
+                    static_cast<int>(dst.x), static_cast<int>(dst.y), true))
+      continue;
     SDL_SetTextureColorMod(line->texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(line->texture, alpha);
     SDL_RenderCopyF(renderer_, line->texture, nullptr, &dst);

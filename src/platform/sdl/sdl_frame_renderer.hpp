@@ -168,7 +168,7 @@ class SdlFrameRenderer {
   // Copies or blends `src_rect` of `from` to (x, y) straight; false when it
   // is not drawn that way.
   bool draw_direct(const PixelRows& from, std::uint32_t from_format, const SDL_Rect& src_rect,
-                   int x, int y, bool blend);
+                   int x, int y, bool blend, const PixelRect& opaque = {});
   // The colour after the shader, when it is on.
   [[nodiscard]] Color shaded(Color c) const;
   [[nodiscard]] static Color haze(Color c);

@@ -33,8 +33,13 @@ const SdlTextCache::Line* SdlTextCache::line(TTF_Font* font, const std::string& 
     index_.erase(entries_.back().key);
     entries_.pop_back();
   }
-  Line line{texture.get(), surface->w, surface->h};
-  entries_.push_front(Entry{key, std::move(texture), line});
+  Line line{texture.get(), surface->w, surface->h, {}};
+  if (keep_pixels_ && surface->format->format == SDL_PIXELFORMAT_ARGB8888 && !SDL_MUSTLOCK(surface))
+    line.pixels = PixelRows{static_cast<std::uint8_t*>(surface->pixels), surface->pitch, surface->w,
+                            surface->h};
+  else
+    surface.reset();
+  entries_.push_front(Entry{key, std::move(texture), std::move(surface), line});
   index_[key] = entries_.begin();
   return &entries_.front().line;
 }

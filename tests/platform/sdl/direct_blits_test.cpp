@@ -79,6 +79,31 @@ TEST(DirectBlits, BlendAndCopyGiveSdlsPictureInsideTheClip) {
   }
 }
 
+TEST(DirectBlits, APiecesOpaquePartCopiedStraightGivesSdlsPicture) {
+  const Case cases[] = {
+      {"inside", SDL_PIXELFORMAT_RGB888, 5, 7, {0, 0, 64, 48}},
+      {"over the left and top edges", SDL_PIXELFORMAT_ARGB8888, -9, -8, {0, 0, 64, 48}},
+      {"cut through the opaque part by a clip", SDL_PIXELFORMAT_RGB888, 20, 10, {29, 16, 9, 7}},
+  };
+  SurfacePtr page = noise(61, 33, SDL_PIXELFORMAT_ARGB8888, 3);
+  const PixelRect piece{3, 2, 41, 27}, opaque{6, 4, 23, 15};  // within the piece
+  for (int y = opaque.y; y < opaque.y + opaque.h; ++y)
+    for (int x = opaque.x; x < opaque.x + opaque.w; ++x)
+      static_cast<std::uint32_t*>(page->pixels)[(piece.y + y) * page->pitch / 4 + piece.x + x] |=
+          0xFF000000u;
+  SDL_SetSurfaceBlendMode(page.get(), SDL_BLENDMODE_BLEND);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SurfacePtr sdl = noise(64, 48, c.screen, 11), ours = noise(64, 48, c.screen, 11);
+    const SDL_Rect clip{c.clip.x, c.clip.y, c.clip.w, c.clip.h};
+    SDL_SetClipRect(sdl.get(), &clip);
+    SDL_Rect src_rect{piece.x, piece.y, piece.w, piece.h}, dst{c.x, c.y, piece.w, piece.h};
+    ASSERT_EQ(SDL_BlitSurface(page.get(), &src_rect, sdl.get(), &dst), 0);
+    blend_piece(rows_of(page.get()), piece, rows_of(ours.get()), c.x, c.y, c.clip, opaque);
+    EXPECT_TRUE(same_pixels(sdl.get(), ours.get()));
+  }
+}
+
 TEST(DirectBlits, BlendedFillGivesSdlsPicture) {
   for (const std::uint32_t screen : {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888})
     for (const int a : {0, 1, 77, 128, 254, 255}) {
