@@ -143,6 +143,39 @@ void blend_piece(const PixelRows& src, PixelRect src_rect, const PixelRows& dst,
   }
 }
 
+bool blend_tinted_piece(const PixelRows& src, PixelRect src_rect, const PixelRows& dst,
+                        std::uint32_t dst_format, int x, int y, const PixelRect& clip,
+                        std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+  const bool with_alpha = dst_format == SDL_PIXELFORMAT_ARGB8888;
+  if (!with_alpha && dst_format != SDL_PIXELFORMAT_RGB888) return false;
+  Span c{};
+  if (!cut(src, src_rect, x, y, clip, c)) return true;
+  // Each colour: s * tint / 255, times the alpha / 255 unless opaque, plus
+  // d * (255 - alpha) / 255; the alpha a + d * (255 - a) / 255 (none
+  // without an alpha channel).
+  std::uint8_t tinted[3][256];
+  const unsigned mod[3] = {b, g, r};
+  for (int ch = 0; ch < 3; ++ch)
+    for (unsigned v = 0; v < 256; ++v) tinted[ch][v] = static_cast<std::uint8_t>(v * mod[ch] / 255);
+  for (int row = 0; row < c.h; ++row) {
+    const std::uint32_t* sp = src_row(src, c.src_x, c.src_y + row);
+    std::uint32_t* dp = dst_row(dst, c.dst_x, c.dst_y + row);
+    for (int i = 0; i < c.w; ++i) {
+      const std::uint32_t s = sp[i], d = dp[i];
+      const unsigned a = s >> 24, keep = 255 - a;
+      std::uint32_t out = 0;
+      for (int ch = 0; ch < 3; ++ch) {
+        unsigned v = tinted[ch][(s >> (8 * ch)) & 0xFF];
+        if (a < 255) v = v * a / 255;
+        out |= (v + keep * ((d >> (8 * ch)) & 0xFF) / 255) << (8 * ch);
+      }
+      if (with_alpha) out |= (a + keep * (d >> 24) / 255) << 24;
+      dp[i] = out;
+    }
+  }
+  return true;
+}
+
 bool blend_fill(const PixelRows& dst, std::uint32_t dst_format, PixelRect rect,
                 const PixelRect& clip, std::uint8_t r, std::uint8_t g, std::uint8_t b,
                 std::uint8_t a) {

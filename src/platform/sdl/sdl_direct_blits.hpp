@@ -33,6 +33,13 @@ void copy_piece(const PixelRows& src, PixelRect src_rect, const PixelRows& dst, 
 void blend_piece(const PixelRows& src, PixelRect src_rect, const PixelRows& dst, int x, int y,
                  const PixelRect& clip, const PixelRect& opaque = {});
 
+// What SDL_BlitSurface does blending an ARGB8888 piece tinted by (r, g, b)
+// (not white) onto an ARGB8888 or RGB888 `dst`: SDL's own modulated blend,
+// each step rounded down; false, drawing nothing, for any other layout.
+bool blend_tinted_piece(const PixelRows& src, PixelRect src_rect, const PixelRows& dst,
+                        std::uint32_t dst_format, int x, int y, const PixelRect& clip,
+                        std::uint8_t r, std::uint8_t g, std::uint8_t b);
+
 // What SDL_BlendFillRect does blending (r, g, b) at opacity `a` over `rect`
 // of `dst` inside `clip`, for the 32-bit layouts with red in the third byte
 // (with or without alpha) that SDL fills with its own code; false, drawing

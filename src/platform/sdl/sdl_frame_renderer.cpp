@@ -454,6 +454,15 @@ bool SdlFrameRenderer::draw_direct(const PixelRows& from, std::uint32_t from_for
   return true;
 }
 
+bool SdlFrameRenderer::blend_tinted_text(const SdlTextCache::Line& line, const SDL_FRect& dst,
+                                         Color tint) {
+  if (!direct_blits_match(SDL_PIXELFORMAT_ARGB8888, direct_format_)) return false;
+  SDL_RenderFlush(renderer_);  // what SDL has queued lands first
+  return blend_tinted_piece(line.pixels, PixelRect{0, 0, line.w, line.h}, *direct_, direct_format_,
+                            static_cast<int>(dst.x), static_cast<int>(dst.y),
+                            PixelRect{clip_.x, clip_.y, clip_.w, clip_.h}, tint.r, tint.g, tint.b);
+}
+
 Color SdlFrameRenderer::haze(Color c) {
   return Color{to_byte(c.r * kHazeR), to_byte(c.g * kHazeG), to_byte(c.b * kHazeB)};
 }
@@ -675,6 +684,10 @@ void SdlFrameRenderer::draw_text(const DrawTextCmd& cmd, const Layer& layer) {
     if (c == kWhite && alpha == 255 && dst.w == line->w && dst.h == line->h && direct_ &&
         draw_direct(line->pixels, SDL_PIXELFORMAT_ARGB8888, SDL_Rect{0, 0, line->w, line->h},
                     static_cast<int>(dst.x), static_cast<int>(dst.y), true))
+      continue;
+    // Tinted (a shadow), SDL's modulated blend of them.
+    if (c != kWhite && alpha == 255 && dst.w == line->w && dst.h == line->h && direct_ &&
+        line->pixels.pixels && blend_tinted_text(*line, dst, c))
       continue;
     SDL_SetTextureColorMod(line->texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(line->texture, alpha);

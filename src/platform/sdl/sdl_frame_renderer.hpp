@@ -169,6 +169,8 @@ class SdlFrameRenderer {
   // is not drawn that way.
   bool draw_direct(const PixelRows& from, std::uint32_t from_format, const SDL_Rect& src_rect,
                    int x, int y, bool blend, const PixelRect& opaque = {});
+  // Blends a line of text tinted at its own size straight; false when it is not drawn that way.
+  bool blend_tinted_text(const SdlTextCache::Line& line, const SDL_FRect& dst, Color tint);
   // The colour after the shader, when it is on.
   [[nodiscard]] Color shaded(Color c) const;
   [[nodiscard]] static Color haze(Color c);

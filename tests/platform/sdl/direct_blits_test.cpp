@@ -104,6 +104,35 @@ TEST(DirectBlits, APiecesOpaquePartCopiedStraightGivesSdlsPicture) {
   }
 }
 
+TEST(DirectBlits, ATintedPieceGivesSdlsModulatedBlend) {
+  const Case cases[] = {
+      {"inside, ARGB screen", SDL_PIXELFORMAT_ARGB8888, 5, 7, {0, 0, 64, 48}},
+      {"inside, RGB screen", SDL_PIXELFORMAT_RGB888, 9, 3, {0, 0, 64, 48}},
+      {"over the edges, cut by a clip", SDL_PIXELFORMAT_RGB888, -6, -5, {2, 3, 30, 20}},
+  };
+  const SurfacePtr page = noise(61, 33, SDL_PIXELFORMAT_ARGB8888, 9);
+  SDL_SetSurfaceBlendMode(page.get(), SDL_BLENDMODE_BLEND);
+  const PixelRect piece{3, 2, 41, 27};
+  for (const Case& c : cases)
+    for (const SDL_Color tint : {SDL_Color{64, 64, 64, 255}, SDL_Color{0, 0, 0, 255},
+                                 SDL_Color{255, 254, 1, 255}, SDL_Color{17, 200, 129, 255}}) {
+      SCOPED_TRACE(c.what);
+      SCOPED_TRACE(static_cast<int>(tint.g));
+      SurfacePtr sdl = noise(64, 48, c.screen, 11), ours = noise(64, 48, c.screen, 11);
+      const SDL_Rect clip{c.clip.x, c.clip.y, c.clip.w, c.clip.h};
+      SDL_SetClipRect(sdl.get(), &clip);
+      SDL_SetSurfaceColorMod(page.get(), tint.r, tint.g, tint.b);
+      SDL_Rect src_rect{piece.x, piece.y, piece.w, piece.h}, dst{c.x, c.y, piece.w, piece.h};
+      ASSERT_EQ(SDL_BlitSurface(page.get(), &src_rect, sdl.get(), &dst), 0);
+      ASSERT_TRUE(blend_tinted_piece(rows_of(page.get()), piece, rows_of(ours.get()), c.screen, c.x,
+                                     c.y, c.clip, tint.r, tint.g, tint.b));
+      EXPECT_TRUE(same_pixels(sdl.get(), ours.get()));
+    }
+  SurfacePtr other = noise(8, 8, SDL_PIXELFORMAT_BGR888, 1);
+  EXPECT_FALSE(blend_tinted_piece(rows_of(page.get()), piece, rows_of(other.get()),
+                                  SDL_PIXELFORMAT_BGR888, 0, 0, PixelRect{0, 0, 8, 8}, 1, 2, 3));
+}
+
 TEST(DirectBlits, BlendedFillGivesSdlsPicture) {
   for (const std::uint32_t screen : {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888})
     for (const int a : {0, 1, 77, 128, 254, 255}) {
