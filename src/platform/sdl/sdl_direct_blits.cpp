@@ -157,10 +157,43 @@ bool blend_tinted_piece(const PixelRows& src, PixelRect src_rect, const PixelRow
   const unsigned mod[3] = {b, g, r};
   for (int ch = 0; ch < 3; ++ch)
     for (unsigned v = 0; v < 256; ++v) tinted[ch][v] = static_cast<std::uint8_t>(v * mod[ch] / 255);
+#if defined(__SSE2__)
+  // Two pixels to a register of 16-bit lanes; x / 255 rounded down is
+  // (x + 1 + x / 256) / 256 for every product of two bytes, and the opaque
+  // case needs no test (v * 255 / 255 is v).
+  const __m128i zero = _mm_setzero_si128(), one = _mm_set1_epi16(1), ff = _mm_set1_epi16(0xFF);
+  const __m128i mods = _mm_set_epi16(255, r, g, b, 255, r, g, b);
+  const __m128i alpha_lane = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
+  const __m128i keep_lanes =
+      with_alpha ? _mm_set1_epi16(-1) : _mm_set_epi16(0, -1, -1, -1, 0, -1, -1, -1);
+  auto div255 = [&](__m128i x) {
+    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, one), _mm_srli_epi16(x, 8)), 8);
+  };
+  auto two = [&](__m128i sv, __m128i dv) {
+    const __m128i tinted = div255(_mm_mullo_epi16(sv, mods));
+    __m128i a = _mm_shufflelo_epi16(sv, _MM_SHUFFLE(3, 3, 3, 3));
+    a = _mm_shufflehi_epi16(a, _MM_SHUFFLE(3, 3, 3, 3));
+    const __m128i v =
+        div255(_mm_mullo_epi16(tinted, _mm_and_si128(_mm_or_si128(a, alpha_lane), ff)));
+    const __m128i kept = div255(_mm_mullo_epi16(dv, _mm_sub_epi16(ff, a)));
+    return _mm_and_si128(_mm_add_epi16(v, kept), keep_lanes);
+  };
+#endif
   for (int row = 0; row < c.h; ++row) {
     const std::uint32_t* sp = src_row(src, c.src_x, c.src_y + row);
     std::uint32_t* dp = dst_row(dst, c.dst_x, c.dst_y + row);
-    for (int i = 0; i < c.w; ++i) {
+    int i = 0;
+#if defined(__SSE2__)
+    for (; i + 4 <= c.w; i += 4) {
+      const __m128i sv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(sp + i));
+      const __m128i dv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dp + i));
+      const __m128i out =
+          _mm_packus_epi16(two(_mm_unpacklo_epi8(sv, zero), _mm_unpacklo_epi8(dv, zero)),
+                           two(_mm_unpackhi_epi8(sv, zero), _mm_unpackhi_epi8(dv, zero)));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(dp + i), out);
+    }
+#endif
+    for (; i < c.w; ++i) {
       const std::uint32_t s = sp[i], d = dp[i];
       const unsigned a = s >> 24, keep = 255 - a;
       std::uint32_t out = 0;
