@@ -2,9 +2,9 @@
 # The real window, driven by a level's recorded session, measured from
 # outside: CPU per presented frame, frames presented per second, start to the
 # first present and peak memory, under Xvfb with SDL's software renderer.
-# With SuperTux installed (Debian's supertux, a reference only), its first
-# level is measured the same way, driven by a demo that holds right and jumps
-# (SUPERTUX=0 leaves it out).
+# With SuperTux installed (Debian's supertux, a reference only, listed in
+# scripts/debian-packages-bench.txt), its first level is measured the same
+# way, driven by a demo that holds right and jumps (SUPERTUX=0 leaves it out).
 #
 #   benchmarks/window_side_by_side.sh BUILD_DIR [LEVEL] [FRAMES]
 set -eu
