@@ -51,6 +51,14 @@ var Module = typeof Module !== 'undefined' ? Module : {};
     Object.defineProperty(window, 'devicePixelRatio',
                           { configurable: true, get: function () { return drawRatio; } });
     Module.hoplandDrawRatio = function () { return drawRatio; };
+    // One step down (the check takes it too, on any machine); SDL then
+    // makes the canvas's pixels anew and the game draws into them.
+    Module.hoplandLowerDrawRatio = function () {
+      if (drawRatio <= 1) return false;
+      drawRatio = Math.max(1, drawRatio / 1.5);
+      window.dispatchEvent(new Event('resize'));
+      return true;
+    };
     var slowest = 40;  // pictures a second
     Module.hoplandWatchFrames = function () {
       var shown = 0, last = -1, since = 0, landed = 0;
@@ -65,10 +73,7 @@ var Module = typeof Module !== 'undefined' ? Module : {};
           shown = 0;
           landed = arrived;
         } else if (now - since >= 2000) {
-          if (shown * 1000 / (now - since) < slowest && drawRatio > 1) {
-            drawRatio = Math.max(1, drawRatio / 1.5);
-            window.dispatchEvent(new Event('resize'));
-          }
+          if (shown * 1000 / (now - since) < slowest) Module.hoplandLowerDrawRatio();
           since = now;
           shown = 0;
         }

@@ -79,6 +79,60 @@ const dump = (page, type) =>
 const playerX = async (page) => (await dump(page, 'Player')).instances[0].x;
 const frames = (page) => page.evaluate(() => Module._hopland_page_frames());
 
+// The pixels of one of the browser's screenshots: a PNG of 8-bit RGB or
+// RGBA, not interlaced.
+function decodePng(buf) {
+  let pos = 8, w = 0, h = 0, type = 0;
+  const data = [];
+  while (pos < buf.length) {
+    const len = buf.readUInt32BE(pos), kind = buf.toString('latin1', pos + 4, pos + 8);
+    const body = buf.subarray(pos + 8, pos + 8 + len);
+    if (kind === 'IHDR') {
+      [w, h, type] = [body.readUInt32BE(0), body.readUInt32BE(4), body[9]];
+      if (body[8] !== 8 || (type !== 2 && type !== 6) || body[12] !== 0)
+        throw new Error('a screenshot in a kind of PNG the check does not read');
+    } else if (kind === 'IDAT') {
+      data.push(body);
+    }
+    pos += 12 + len;
+  }
+  const bpp = type === 6 ? 4 : 3, stride = w * bpp;
+  const raw = zlib.inflateSync(Buffer.concat(data));
+  const px = Buffer.alloc(stride * h);
+  for (let y = 0; y < h; ++y) {
+    const filter = raw[y * (stride + 1)], from = y * (stride + 1) + 1, row = y * stride;
+    for (let i = 0; i < stride; ++i) {
+      const a = i >= bpp ? px[row + i - bpp] : 0, b = y ? px[row - stride + i] : 0;
+      const c = i >= bpp && y ? px[row - stride + i - bpp] : 0;
+      let v = raw[from + i];
+      if (filter === 1) v += a;
+      else if (filter === 2) v += b;
+      else if (filter === 3) v += (a + b) >> 1;
+      else if (filter === 4) {
+        const p = a + b - c, pa = Math.abs(p - a), pb = Math.abs(p - b), pc = Math.abs(p - c);
+        v += pa <= pb && pa <= pc ? a : pb <= pc ? b : c;
+      }
+      px[row + i] = v & 255;
+    }
+  }
+  return { w, h, at: (x, y) => px.subarray((y * w + x) * bpp, (y * w + x) * bpp + 3) };
+}
+
+// The share of a box's pixels (screen-layer units, `view` the dump's) that
+// are white, and that are the yellow of a held button.
+function shares(image, view, [left, top, right, bottom]) {
+  const kx = image.w / view.w, ky = image.h / view.h;
+  let n = 0, white = 0, yellow = 0;
+  for (let y = Math.round(top * ky); y < Math.round(bottom * ky); ++y)
+    for (let x = Math.round(left * kx); x < Math.round(right * kx); ++x) {
+      const [r, g, b] = image.at(x, y);
+      ++n;
+      if (r > 230 && g > 230 && b > 230) ++white;
+      if (r > 200 && g > 150 && b < 110) ++yellow;
+    }
+  return { white: n ? white / n : 0, yellow: n ? yellow / n : 0 };
+}
+
 // The game's frames a second, and the pictures shown a second: the browser's
 // animation frames in which the game drew. A page that cannot keep up runs
 // several game frames in one animation frame, so the first stays at 60 and
@@ -283,19 +337,70 @@ try {
   page = await openGame(phone, `${url}?--room=Tutorial2`);
   await waitForRoom(page);
   await page.waitForTimeout(500);
-  const state = await dump(page, 'ButtonRight');
-  const button = state.instances[0];
-  const size = await page.evaluate(() => [window.innerWidth, window.innerHeight]);
-  const at = { x: button.fields.sx * size[0] / state.view.w, y: button.fields.sy * size[1] / state.view.h };
   const cdp = await phone.newCDPSession(page);
   const touch = (type, points) => cdp.send('Input.dispatchTouchEvent', { type, touchPoints: points });
-  const start = await playerX(page);
-  await touch('touchStart', [{ x: at.x, y: at.y, id: 1 }]);
-  await page.waitForTimeout(1000);
-  await page.screenshot({ path: path.join(shotsDir, 'phone_touch_right.png') });
+  const size = await page.evaluate(() => [window.innerWidth, window.innerHeight]);
+  const level = await dump(page, '');
+  const control = (type) => level.instances.find((i) => i.type === type);
+  // where a control's middle is on the page, for a finger
+  const onPage = (c, id) => ({ x: c.fields.sx * size[0] / level.view.w,
+                               y: c.fields.sy * size[1] / level.view.h, id });
+  // A finger held on a button for a moment, near the room's left wall and
+  // clear of the tutorial's first hint (which stops play and hides the HUD
+  // and the controls until it is tapped away): the HUD's score, the pause
+  // icon and the four buttons are drawn where the game placed them, the
+  // held one lit, and the finger moves the player its way. Once as the page
+  // starts, and again after the page has lowered its drawing's resolution,
+  // where SDL makes the canvas's pixels anew.
+  const controlsShown = async (when, shot, held, other) => {
+    const from = await playerX(page);
+    await touch('touchStart', [onPage(control(held), 1)]);
+    const until = (await frames(page)) + 10;
+    await page.waitForFunction((f) => Module._hopland_page_frames() >= f, until, { polling: 'raf' });
+    await page.waitForTimeout(100);  // a picture after them
+    const image = decodePng(await page.screenshot({ path: path.join(shotsDir, shot) }));
+    await touch('touchEnd', []);
+    const to = await playerX(page);
+    const around = (c, r) => [c.fields.sx - r, c.fields.sy - r, c.fields.sx + r, c.fields.sy + r];
+    const missing = [];
+    for (const type of ['ButtonLeft', 'ButtonRight', 'ButtonJump', 'ButtonShoot'])
+      if (shares(image, level.view, around(control(type), 15)).white < 0.1) missing.push(type);
+    if (shares(image, level.view, around(control('Pause'), 12)).white < 0.1) missing.push('Pause');
+    const mid = level.view.w / 2;
+    if (shares(image, level.view, [mid - 50, 4, mid + 50, 28]).white < 0.08) missing.push('HUD');
+    const lit = shares(image, level.view, around(control(held), 15)).yellow;
+    const unlit = shares(image, level.view, around(control(other), 15)).yellow;
+    const ratio = await page.evaluate(() => Module.hoplandDrawRatio());
+    const went = held === 'ButtonLeft' ? to < from : to > from;
+    expect(missing.length === 0 && lit > 0.25 && unlit < 0.05 && went,
+           `${when} (drawn at ${ratio.toFixed(2)}x) the phone level shows its HUD, pause icon and ` +
+           `touch buttons${missing.length ? ` (missing: ${missing.join(', ')})` : ''}, and a ` +
+           `finger on ${held} lights it (${lit.toFixed(2)} of it lit, ${other} ` +
+           `${unlit.toFixed(2)}) and moves the player (x ${from} -> ${to})`);
+  };
+  await controlsShown('as it starts', 'phone_touch_left.png', 'ButtonLeft', 'ButtonRight');
+  await page.evaluate(() => Module.hoplandLowerDrawRatio());
+  await page.waitForFunction(() => {
+    const c = document.getElementById('canvas');
+    return c.width === Math.round(window.innerWidth * window.devicePixelRatio);
+  }, null, { timeout: 10000, polling: 'raf' });
+  await controlsShown('after the resolution was lowered', 'phone_touch_right.png', 'ButtonRight',
+                      'ButtonLeft');
+  // A finger on the right button walks the player; it lets go as soon as
+  // the player has gone 100 units, short of the hint.
+  const back = await playerX(page);
+  await touch('touchStart', [onPage(control('ButtonRight'), 2)]);
+  await page.waitForFunction((x) => JSON.parse(Module.ccall('hopland_page_dump', 'string', ['string'],
+                                                            ['Player'])).instances[0].x > x + 100,
+                             back, { timeout: 10000, polling: 'raf' }).catch(() => {});
   await touch('touchEnd', []);
   const moved = await playerX(page);
-  expect(moved > start + 100, `a finger on the right button moves the player (x ${start} -> ${moved})`);
+  expect(moved > back + 100, `a finger on the right button moves the player (x ${back} -> ${moved})`);
+  await page.close();
+  // The figures on a page of its own, whose resolution only the page's own
+  // measure lowers.
+  page = await openGame(phone, `${url}?--room=Tutorial2`);
+  await waitForRoom(page);
   figures.phoneLevelRatio = await settledDrawRatio(page);
   figures.phoneLevelFps = await framesPerSecond(page, 3);
   await page.close();

@@ -78,6 +78,7 @@ class DisplayGame {
   Input& input() { return game_->input(); }
   ScriptedDialogs& dialogs() { return dialogs_; }
   [[nodiscard]] const std::filesystem::path& save_dir() const { return save_dir_; }
+  [[nodiscard]] const std::filesystem::path& data_dir() const { return data_dir_; }
 
   template <class T>
   std::vector<T*> all_of() {
