@@ -166,6 +166,64 @@ async function settledDrawRatio(page) {
   return ratio;
 }
 
+// A phone's page: 844 x 390 at 3x, touch, the phone's user agent.
+const phoneShape = {
+  viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true,
+  userAgent: 'Mozilla/5.0 (Linux; Android 13; Pixel 7) AppleWebKit/537.36 (KHTML, like Gecko) ' +
+             'Chrome/120.0 Mobile Safari/537.36',
+};
+
+// Tutorial2 on a phone's page, entered, with fingers for its buttons.
+async function phoneLevel(page, context) {
+  await waitForRoom(page);
+  await page.waitForTimeout(500);
+  const cdp = await context.newCDPSession(page);
+  const touch = (type, points) => cdp.send('Input.dispatchTouchEvent', { type, touchPoints: points });
+  const size = await page.evaluate(() => [window.innerWidth, window.innerHeight]);
+  const level = await dump(page, '');
+  const control = (type) => level.instances.find((i) => i.type === type);
+  // where a control's middle is on the page, for a finger
+  const onPage = (type, id) => ({ x: control(type).fields.sx * size[0] / level.view.w,
+                                  y: control(type).fields.sy * size[1] / level.view.h, id });
+  // A finger held on a button for a moment, near the room's left wall and
+  // clear of the tutorial's first hint (which stops play and hides the HUD
+  // and the controls until it is tapped away): the HUD's score, the pause
+  // icon and the four buttons are drawn where the game placed them, the
+  // held one lit, and the finger moves the player its way.
+  const controlsShown = async (when, shot, held, other) => {
+    const from = await playerX(page);
+    await touch('touchStart', [onPage(held, 1)]);
+    const until = (await frames(page)) + 10;
+    await page.waitForFunction((f) => Module._hopland_page_frames() >= f, until, { polling: 'raf' });
+    await page.waitForTimeout(100);  // a picture after them
+    const image = decodePng(await page.screenshot({ path: path.join(shotsDir, shot) }));
+    await touch('touchEnd', []);
+    const to = await playerX(page);
+    const around = (type, r) => {
+      const c = control(type);
+      return [c.fields.sx - r, c.fields.sy - r, c.fields.sx + r, c.fields.sy + r];
+    };
+    const missing = [];
+    for (const type of ['ButtonLeft', 'ButtonRight', 'ButtonJump', 'ButtonShoot'])
+      if (shares(image, level.view, around(type, 15)).white < 0.1) missing.push(type);
+    if (shares(image, level.view, around('Pause', 12)).white < 0.1) missing.push('Pause');
+    const mid = level.view.w / 2;
+    if (shares(image, level.view, [mid - 50, 4, mid + 50, 28]).white < 0.08) missing.push('HUD');
+    const lit = shares(image, level.view, around(held, 15)).yellow;
+    const unlit = shares(image, level.view, around(other, 15)).yellow;
+    // canvas pixels to the page's (without WebGL SDL keeps them one to one)
+    const ratio = await page.evaluate(() => document.getElementById('canvas').width /
+                                            window.innerWidth);
+    const went = held === 'ButtonLeft' ? to < from : to > from;
+    expect(missing.length === 0 && lit > 0.25 && unlit < 0.05 && went,
+           `${when} (drawn at ${ratio.toFixed(2)}x) the phone level shows its HUD, pause icon and ` +
+           `touch buttons${missing.length ? ` (missing: ${missing.join(', ')})` : ''}, and a ` +
+           `finger on ${held} lights it (${lit.toFixed(2)} of it lit, ${other} ` +
+           `${unlit.toFixed(2)}) and moves the player (x ${from} -> ${to})`);
+  };
+  return { touch, onPage, controlsShown };
+}
+
 const savePath = '/libsdl/Hopland/Hopland/gamedata.ini';
 const readSave = (page) => page.evaluate((file) => {
   try { return FS.readFile(file, { encoding: 'utf8' }); } catch (e) { return ''; }
@@ -328,72 +386,26 @@ try {
   await page.close();
   await desktop.close();
 
-  // A phone: touch screen, the phone's layout and controls, a finger on the right button.
-  const phone = await browser.newContext({
-    viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true,
-    userAgent: 'Mozilla/5.0 (Linux; Android 13; Pixel 7) AppleWebKit/537.36 (KHTML, like Gecko) ' +
-               'Chrome/120.0 Mobile Safari/537.36',
-  });
+  // A phone: touch screen, the phone's layout and controls, fingers on its buttons.
+  const phone = await browser.newContext(phoneShape);
   page = await openGame(phone, `${url}?--room=Tutorial2`);
-  await waitForRoom(page);
-  await page.waitForTimeout(500);
-  const cdp = await phone.newCDPSession(page);
-  const touch = (type, points) => cdp.send('Input.dispatchTouchEvent', { type, touchPoints: points });
-  const size = await page.evaluate(() => [window.innerWidth, window.innerHeight]);
-  const level = await dump(page, '');
-  const control = (type) => level.instances.find((i) => i.type === type);
-  // where a control's middle is on the page, for a finger
-  const onPage = (c, id) => ({ x: c.fields.sx * size[0] / level.view.w,
-                               y: c.fields.sy * size[1] / level.view.h, id });
-  // A finger held on a button for a moment, near the room's left wall and
-  // clear of the tutorial's first hint (which stops play and hides the HUD
-  // and the controls until it is tapped away): the HUD's score, the pause
-  // icon and the four buttons are drawn where the game placed them, the
-  // held one lit, and the finger moves the player its way. Once as the page
-  // starts, and again after the page has lowered its drawing's resolution,
-  // where SDL makes the canvas's pixels anew.
-  const controlsShown = async (when, shot, held, other) => {
-    const from = await playerX(page);
-    await touch('touchStart', [onPage(control(held), 1)]);
-    const until = (await frames(page)) + 10;
-    await page.waitForFunction((f) => Module._hopland_page_frames() >= f, until, { polling: 'raf' });
-    await page.waitForTimeout(100);  // a picture after them
-    const image = decodePng(await page.screenshot({ path: path.join(shotsDir, shot) }));
-    await touch('touchEnd', []);
-    const to = await playerX(page);
-    const around = (c, r) => [c.fields.sx - r, c.fields.sy - r, c.fields.sx + r, c.fields.sy + r];
-    const missing = [];
-    for (const type of ['ButtonLeft', 'ButtonRight', 'ButtonJump', 'ButtonShoot'])
-      if (shares(image, level.view, around(control(type), 15)).white < 0.1) missing.push(type);
-    if (shares(image, level.view, around(control('Pause'), 12)).white < 0.1) missing.push('Pause');
-    const mid = level.view.w / 2;
-    if (shares(image, level.view, [mid - 50, 4, mid + 50, 28]).white < 0.08) missing.push('HUD');
-    const lit = shares(image, level.view, around(control(held), 15)).yellow;
-    const unlit = shares(image, level.view, around(control(other), 15)).yellow;
-    const ratio = await page.evaluate(() => Module.hoplandDrawRatio());
-    const went = held === 'ButtonLeft' ? to < from : to > from;
-    expect(missing.length === 0 && lit > 0.25 && unlit < 0.05 && went,
-           `${when} (drawn at ${ratio.toFixed(2)}x) the phone level shows its HUD, pause icon and ` +
-           `touch buttons${missing.length ? ` (missing: ${missing.join(', ')})` : ''}, and a ` +
-           `finger on ${held} lights it (${lit.toFixed(2)} of it lit, ${other} ` +
-           `${unlit.toFixed(2)}) and moves the player (x ${from} -> ${to})`);
-  };
-  await controlsShown('as it starts', 'phone_touch_left.png', 'ButtonLeft', 'ButtonRight');
+  const level = await phoneLevel(page, phone);
+  await level.controlsShown('as it starts', 'phone_touch_left.png', 'ButtonLeft', 'ButtonRight');
   await page.evaluate(() => Module.hoplandLowerDrawRatio());
   await page.waitForFunction(() => {
     const c = document.getElementById('canvas');
     return c.width === Math.round(window.innerWidth * window.devicePixelRatio);
   }, null, { timeout: 10000, polling: 'raf' });
-  await controlsShown('after the resolution was lowered', 'phone_touch_right.png', 'ButtonRight',
-                      'ButtonLeft');
+  await level.controlsShown('after the resolution was lowered', 'phone_touch_right.png',
+                            'ButtonRight', 'ButtonLeft');
   // A finger on the right button walks the player; it lets go as soon as
   // the player has gone 100 units, short of the hint.
   const back = await playerX(page);
-  await touch('touchStart', [onPage(control('ButtonRight'), 2)]);
+  await level.touch('touchStart', [level.onPage('ButtonRight', 2)]);
   await page.waitForFunction((x) => JSON.parse(Module.ccall('hopland_page_dump', 'string', ['string'],
                                                             ['Player'])).instances[0].x > x + 100,
                              back, { timeout: 10000, polling: 'raf' }).catch(() => {});
-  await touch('touchEnd', []);
+  await level.touch('touchEnd', []);
   const moved = await playerX(page);
   expect(moved > back + 100, `a finger on the right button moves the player (x ${back} -> ${moved})`);
   await page.close();
@@ -411,6 +423,19 @@ try {
   await page.screenshot({ path: path.join(shotsDir, 'phone_menu.png') });
   await page.close();
   await phone.close();
+
+  // A browser without WebGL: SDL draws in software into a canvas of CSS
+  // pixels that the browser scales up to the page.
+  const plain = await chromium.launch({ executablePath: findChromium(), headless: true,
+                                        args: [...args, '--disable-webgl'] });
+  try {
+    const context = await plain.newContext(phoneShape);
+    page = await openGame(context, `${url}?--room=Tutorial2`);
+    const level = await phoneLevel(page, context);
+    await level.controlsShown('without WebGL', 'phone_no_webgl.png', 'ButtonLeft', 'ButtonRight');
+  } finally {
+    await plain.close();
+  }
 } finally {
   await browser.close();
   server.kill();

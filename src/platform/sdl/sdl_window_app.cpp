@@ -53,6 +53,13 @@ RendererPtr make_renderer(SDL_Window* window) {
   return r;
 }
 
+#if defined(__EMSCRIPTEN__)
+bool drawing_in_software(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+#endif
+
 }  // namespace
 
 bool is_fullscreen_toggle(const SDL_KeyboardEvent& k) {
@@ -153,6 +160,26 @@ bool SdlWindowLoop::open(const SpriteBank& bank, const std::filesystem::path& da
     return false;
   }
   renderer_ = make_renderer(window_.get());
+#if defined(__EMSCRIPTEN__)
+  // A page without WebGL draws in software into a picture of the canvas's
+  // size in CSS pixels, which SDL puts at the top-left corner of a canvas of
+  // the device's pixels: the game would fill only that corner, and fingers
+  // would miss what they see. Without high DPI the canvas's pixels are CSS
+  // pixels, and the browser scales the picture up to the page.
+  if (renderer_ && drawing_in_software(renderer_.get()) && (flags & SDL_WINDOW_ALLOW_HIGHDPI)) {
+    renderer_.reset();
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_.get(), &w, &h);
+    window_.reset();  // its going empties the canvas: before the new one is made
+    window_.reset(SDL_CreateWindow("Hopland", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                                   flags & ~SDL_WINDOW_ALLOW_HIGHDPI));
+    if (!window_) {
+      std::cerr << "hopland: cannot open the window: " << SDL_GetError() << '\n';
+      return false;
+    }
+    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+  }
+#endif
   if (!renderer_) {
     std::cerr << "hopland: cannot draw in the window: " << SDL_GetError() << '\n';
     return false;
