@@ -10,6 +10,11 @@
 
 namespace hopland {
 
+bool draws_in_software(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 namespace {
 
 // Enough for every text of a busy screen, small enough to stay a few MB.
@@ -93,9 +98,7 @@ SdlFrameRenderer::SdlFrameRenderer(SDL_Renderer* renderer, const SpriteBank& ban
     buffer_format_ = f;
     atlas_format_ = with_alpha(f);
   }
-  SDL_RendererInfo info{};
-  const bool software =
-      SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  const bool software = draws_in_software(renderer);
   if (software) prepared_.emplace(renderer, atlas_format_, buffer_format_);
   text_cache_.keep_pixels(software);
   // Prepared copies read their pieces back from streaming pages.

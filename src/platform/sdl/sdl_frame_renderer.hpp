@@ -21,6 +21,9 @@
 
 namespace hopland {
 
+// Whether `renderer` is SDL's software renderer, drawing into a picture in memory.
+bool draws_in_software(SDL_Renderer* renderer);
+
 // Turns a frame's draw list into pixels with an SDL renderer: the window's,
 // or a software one on a surface for screenshots.
 //

@@ -53,13 +53,6 @@ RendererPtr make_renderer(SDL_Window* window) {
   return r;
 }
 
-#if defined(__EMSCRIPTEN__)
-bool drawing_in_software(SDL_Renderer* renderer) {
-  SDL_RendererInfo info{};
-  return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-}
-#endif
-
 }  // namespace
 
 bool is_fullscreen_toggle(const SDL_KeyboardEvent& k) {
@@ -166,7 +159,7 @@ bool SdlWindowLoop::open(const SpriteBank& bank, const std::filesystem::path& da
   // the device's pixels: the game would fill only that corner, and fingers
   // would miss what they see. Without high DPI the canvas's pixels are CSS
   // pixels, and the browser scales the picture up to the page.
-  if (renderer_ && drawing_in_software(renderer_.get()) && (flags & SDL_WINDOW_ALLOW_HIGHDPI)) {
+  if (renderer_ && draws_in_software(renderer_.get()) && (flags & SDL_WINDOW_ALLOW_HIGHDPI)) {
     renderer_.reset();
     int w = 0, h = 0;
     SDL_GetWindowSize(window_.get(), &w, &h);
